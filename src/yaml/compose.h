@@ -1,0 +1,47 @@
+#pragma once
+// Reading YAML text into a node tree (libyaml's events, our own composer) and the failure kinds
+// of that reading. Safe on hostile input: nesting depth and alias expansion are bounded.
+//
+//   NodePtr root = compose("a: 1\n");   // throws YamlError on malformed text
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/failure.h"
+#include "yaml/node.h"
+
+namespace zareva::yaml {
+
+// Deeper nesting than this is refused: a recursive walk of the tree must not exhaust a host
+// thread's stack.
+inline constexpr std::size_t kMaxNestingDepth = 256;
+// Aliases that name a mapping or a sequence, per document; refuses "billion laughs".
+inline constexpr std::size_t kMaxCollectionAliases = 1000;
+
+enum class YamlErrorKind {
+  Scanner,   // a range of characters could not be tokenised
+  Parser,    // a token of one kind was required and another was found
+  Composer,  // undefined or recursive alias, too deep, too many aliases, several documents
+  Other,     // anything else the library reports (reader errors: bad encoding, control chars)
+};
+
+// A failure to read YAML text. `region` is the found token's or the failed characters' place for
+// scanner and parser errors, absent for the other kinds.
+class YamlError : public runtime::Failure {
+ public:
+  YamlError(YamlErrorKind kind, std::string message, std::optional<SourceRange> region)
+      : Failure(std::move(message)), kind_(kind), region_(std::move(region)) {}
+  const char* typeName() const noexcept override { return "YamlError"; }
+  YamlErrorKind kind() const { return kind_; }
+  const std::optional<SourceRange>& region() const { return region_; }
+
+ private:
+  YamlErrorKind kind_;
+  std::optional<SourceRange> region_;
+};
+
+// Composes the single document of `text`. An empty stream gives a null scalar.
+NodePtr compose(std::string_view text);
+
+}  // namespace zareva::yaml

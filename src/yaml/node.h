@@ -1,0 +1,88 @@
+#pragma once
+// The YAML node tree: mapping, sequence and scalar nodes, each with a tag and, when composed
+// from text, a source range. Nodes are immutable and shared; an alias shares its anchor's node.
+//
+//   NodePtr n = Node::scalar("5", tags::kInt);
+//   if (n->isScalar() && n->tag() == tags::kStr) ...
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zareva::yaml {
+
+namespace tags {
+inline constexpr std::string_view kStr = "tag:yaml.org,2002:str";
+inline constexpr std::string_view kNull = "tag:yaml.org,2002:null";
+inline constexpr std::string_view kBool = "tag:yaml.org,2002:bool";
+inline constexpr std::string_view kInt = "tag:yaml.org,2002:int";
+inline constexpr std::string_view kFloat = "tag:yaml.org,2002:float";
+inline constexpr std::string_view kMap = "tag:yaml.org,2002:map";
+inline constexpr std::string_view kSeq = "tag:yaml.org,2002:seq";
+}  // namespace tags
+
+// Zero-based; column and offset count UTF-16 code units, the column from the last line break
+// (LF or CRLF; a lone CR is an ordinary character).
+struct Position {
+  std::int64_t offset = 0;
+  std::int64_t line = 0;
+  std::int64_t column = 0;
+  friend bool operator==(const Position&, const Position&) = default;
+};
+
+// The document text split at every line feed (a CR before the LF stays on its line).
+using DocumentLines = std::shared_ptr<const std::vector<std::string>>;
+
+struct SourceRange {
+  Position start;
+  std::optional<Position> end;
+  DocumentLines lines;
+};
+
+enum class NodeKind { Scalar, Sequence, Mapping };
+
+class Node;
+using NodePtr = std::shared_ptr<const Node>;
+using Entry = std::pair<NodePtr, NodePtr>;
+
+class Node {
+ public:
+  static NodePtr scalar(std::string text, std::string_view tag = tags::kStr,
+                        std::optional<SourceRange> range = std::nullopt);
+  static NodePtr sequence(std::vector<NodePtr> items, std::string_view tag = tags::kSeq,
+                          std::optional<SourceRange> range = std::nullopt);
+  static NodePtr mapping(std::vector<Entry> entries, std::string_view tag = tags::kMap,
+                         std::optional<SourceRange> range = std::nullopt);
+
+  NodeKind kind() const { return kind_; }
+  bool isScalar() const { return kind_ == NodeKind::Scalar; }
+  bool isSequence() const { return kind_ == NodeKind::Sequence; }
+  bool isMapping() const { return kind_ == NodeKind::Mapping; }
+  // A scalar whose tag is the core-schema string tag, written or resolved.
+  bool isStringScalar() const { return kind_ == NodeKind::Scalar && tag_ == tags::kStr; }
+
+  const std::string& tag() const { return tag_; }
+  const std::optional<SourceRange>& range() const { return range_; }
+  const std::string& text() const { return text_; }                 // scalars
+  const std::vector<NodePtr>& items() const { return items_; }      // sequences
+  const std::vector<Entry>& entries() const { return entries_; }    // mappings, document order
+
+  Node(NodeKind kind, std::string tag, std::optional<SourceRange> range)
+      : kind_(kind), tag_(std::move(tag)), range_(std::move(range)) {}
+
+ private:
+  NodeKind kind_;
+  std::string tag_;
+  std::optional<SourceRange> range_;
+  std::string text_;
+  std::vector<NodePtr> items_;
+  std::vector<Entry> entries_;
+};
+
+// Structural equality: kinds, tags, texts, items and entries in order; ranges are ignored.
+bool sameContent(const Node& a, const Node& b);
+
+}  // namespace zareva::yaml

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/lazy.h"
+#include "runtime/ordered_map.h"
+#include "runtime/utf16.h"
+
+namespace zareva::runtime {
+namespace {
+
+TEST(Utf16, LengthCountsSurrogatePairsAsTwo) {
+  EXPECT_EQ(utf16Length(""), 0u);
+  EXPECT_EQ(utf16Length("abc"), 3u);
+  EXPECT_EQ(utf16Length("\xC3\xA9"), 1u);          // é
+  EXPECT_EQ(utf16Length("\xF0\x9F\x98\x80"), 2u);  // U+1F600
+  EXPECT_EQ(utf16Length("\xFF" "a"), 2u);          // a bad byte is one replacement character
+}
+
+TEST(Utf16, OrdersByCodeUnitsNotCodePoints) {
+  // By code point U+1F600 follows U+FF5E; by UTF-16 its lead surrogate 0xD83D comes first.
+  EXPECT_LT(compareUtf16("\xF0\x9F\x98\x80", "\xEF\xBD\x9E"), 0);
+  EXPECT_LT(compareUtf16("en", "en-GB"), 0);
+  EXPECT_LT(compareUtf16("EN", "de"), 0);
+  EXPECT_EQ(compareUtf16("abc", "abc"), 0);
+  EXPECT_GT(compareUtf16("b", "abc"), 0);
+}
+
+TEST(Lazy, ComputesOnceAcrossThreads) {
+  Lazy<int> cell;
+  std::atomic<int> calls{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&] { EXPECT_EQ(cell.get([&] { ++calls; return 42; }), 42); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(calls.load(), 1);
+}
+
+TEST(Lazy, FailedComputationLeavesCellEmptyForRetry) {
+  Lazy<std::string> cell;
+  EXPECT_THROW(cell.get([]() -> std::string { throw std::runtime_error("no"); }), std::runtime_error);
+  EXPECT_FALSE(cell.ready());
+  EXPECT_EQ(cell.get([] { return std::string("yes"); }), "yes");
+}
+
+TEST(OrderedMap, KeepsFirstPlaceAndComparesWithoutOrder) {
+  OrderedMap<std::string, int> a;
+  a.insertOrAssign("b", 1);
+  a.insertOrAssign("a", 2);
+  EXPECT_FALSE(a.insertOrAssign("b", 3));
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_EQ(a[0].first, "b");
+  EXPECT_EQ(a[0].second, 3);
+  OrderedMap<std::string, int> b;
+  b.insertOrAssign("a", 2);
+  b.insertOrAssign("b", 3);
+  EXPECT_EQ(a, b);
+  b.insertOrAssign("a", 5);
+  EXPECT_FALSE(a == b);
+}
+
+}  // namespace
+}  // namespace zareva::runtime
