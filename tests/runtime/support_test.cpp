@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/hash.h"
 #include "runtime/lazy.h"
 #include "runtime/ordered_map.h"
 #include "runtime/utf16.h"
@@ -61,6 +62,15 @@ TEST(OrderedMap, KeepsFirstPlaceAndComparesWithoutOrder) {
   EXPECT_EQ(a, b);
   b.insertOrAssign("a", 5);
   EXPECT_FALSE(a == b);
+}
+
+TEST(Hash, TextHashCountsUtf16UnitsAndProductSeedMatchesKnownStates) {
+  EXPECT_EQ(textHash(""), 0);
+  EXPECT_EQ(textHash("a"), 97);
+  EXPECT_EQ(textHash("ab"), 97 * 31 + 98);
+  EXPECT_EQ(textHash("\xF0\x9F\x98\x80"), 0xD83D * 31 + 0xDE00);
+  EXPECT_EQ(ProductHash("SchemaDefinitionImpl").state(), 0x0a6dd829u);
+  EXPECT_EQ(ProductHash("SlotDefinitionImpl").state(), 0x1b1ad118u);
 }
 
 }  // namespace
