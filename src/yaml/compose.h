@@ -4,9 +4,11 @@
 //
 //   NodePtr root = compose("a: 1\n");   // throws YamlError on malformed text
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/failure.h"
 #include "yaml/node.h"
@@ -18,6 +20,10 @@ namespace zareva::yaml {
 inline constexpr std::size_t kMaxNestingDepth = 256;
 // Aliases that name a mapping or a sequence, per document; refuses "billion laughs".
 inline constexpr std::size_t kMaxCollectionAliases = 1000;
+// Nodes reached through those aliases, counted with their own aliases expanded, per document.
+// A few aliases to collections that alias each other ("billion laughs") stay under the count
+// above but would make every walk of the tree exponential.
+inline constexpr std::uint64_t kMaxAliasedNodes = 100000;
 
 enum class YamlErrorKind {
   Scanner,   // a range of characters could not be tokenised

@@ -1,0 +1,246 @@
+#include "yaml/compose.h"
+
+#include <yaml.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "yaml/positions.h"
+#include "yaml/resolve.h"
+
+namespace zareva::yaml {
+namespace {
+
+std::string describe(const Position& p) {
+  return " at line " + std::to_string(p.line + 1) + ", column " + std::to_string(p.column + 1);
+}
+
+std::string_view view(const yaml_char_t* s) { return reinterpret_cast<const char*>(s); }
+
+struct Event {
+  yaml_event_t e{};
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  ~Event() { yaml_event_delete(&e); }
+};
+
+// A mapping or sequence between its start and end events.
+struct Frame {
+  bool mapping = false;
+  std::string tag;
+  std::string anchor;
+  std::uint64_t id = 0;
+  Position start;
+  std::vector<NodePtr> items;
+  std::vector<Entry> entries;
+  NodePtr pendingKey;
+  std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
+};
+
+struct Anchored {
+  NodePtr node;
+  std::uint64_t openFrame = 0;  // the id of the collection still being read, else 0
+  std::uint64_t expanded = 1;
+};
+
+class Composer {
+ public:
+  explicit Composer(std::string_view text) : text_(text), cursor_(text), lines_(splitLines(text)) {
+    if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
+    // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
+    // UTF-16 guessed).
+    yaml_parser_set_encoding(&parser_, YAML_UTF8_ENCODING);
+    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
+                                 text.size());
+  }
+  Composer(const Composer&) = delete;
+  Composer& operator=(const Composer&) = delete;
+  ~Composer() { yaml_parser_delete(&parser_); }
+
+  NodePtr run();
+
+ private:
+  Position at(const yaml_mark_t& mark) { return cursor_.at(mark.index); }
+  SourceRange range(const yaml_mark_t& start, const yaml_mark_t& end) {
+    Position s = at(start);
+    return SourceRange{s, at(end), lines_};
+  }
+  [[noreturn]] void composerError(const std::string& problem, const yaml_mark_t& mark) {
+    throw YamlError(YamlErrorKind::Composer, problem + describe(at(mark)), std::nullopt);
+  }
+  [[noreturn]] void libraryError();
+
+  void documentStart(const yaml_event_t& e);
+  void scalar(const yaml_event_t& e);
+  void alias(const yaml_event_t& e);
+  void collectionStart(const yaml_event_t& e, bool mapping);
+  void collectionEnd(const yaml_event_t& e);
+  void add(NodePtr node, std::uint64_t expanded);
+  void remember(const yaml_char_t* anchor, NodePtr node, std::uint64_t openFrame,
+                std::uint64_t expanded);
+
+  std::string_view text_;
+  PositionCursor cursor_;
+  DocumentLines lines_;
+  yaml_parser_t parser_{};
+  std::vector<Frame> stack_;
+  std::unordered_map<std::string, Anchored> anchors_;
+  std::uint64_t nextFrameId_ = 1;
+  std::size_t documents_ = 0;
+  std::size_t collectionAliases_ = 0;
+  std::uint64_t aliasedNodes_ = 0;
+  NodePtr root_;
+};
+
+NodePtr Composer::run() {
+  for (;;) {
+    Event ev;
+    if (!yaml_parser_parse(&parser_, &ev.e)) libraryError();
+    const yaml_event_t& e = ev.e;
+    switch (e.type) {
+      case YAML_DOCUMENT_START_EVENT: documentStart(e); break;
+      case YAML_SCALAR_EVENT: scalar(e); break;
+      case YAML_ALIAS_EVENT: alias(e); break;
+      case YAML_SEQUENCE_START_EVENT: collectionStart(e, false); break;
+      case YAML_MAPPING_START_EVENT: collectionStart(e, true); break;
+      case YAML_SEQUENCE_END_EVENT:
+      case YAML_MAPPING_END_EVENT: collectionEnd(e); break;
+      case YAML_STREAM_END_EVENT:
+        if (root_) return root_;
+        // An empty stream reads as null, placed over the whole (blank or comment-only) text.
+        return Node::scalar("", tags::kNull, SourceRange{Position{}, at(e.end_mark), lines_});
+      default: break;  // stream start, document end
+    }
+  }
+}
+
+void Composer::libraryError() {
+  const auto& p = parser_;
+  const std::string problem = p.problem ? p.problem : "unknown error";
+  switch (p.error) {
+    case YAML_SCANNER_ERROR:
+    case YAML_PARSER_ERROR: {
+      std::string message;
+      if (p.context) message = std::string(p.context) + describe(at(p.context_mark)) + ": ";
+      const Position where = at(p.problem_mark);
+      message += problem + describe(where);
+      const auto kind = p.error == YAML_SCANNER_ERROR ? YamlErrorKind::Scanner : YamlErrorKind::Parser;
+      throw YamlError(kind, std::move(message), SourceRange{where, std::nullopt, lines_});
+    }
+    case YAML_READER_ERROR:
+      throw YamlError(YamlErrorKind::Other,
+                      problem + describe(PositionCursor::ofByteOffset(text_, p.problem_offset)),
+                      std::nullopt);
+    default:
+      throw YamlError(YamlErrorKind::Other, problem, std::nullopt);
+  }
+}
+
+void Composer::documentStart(const yaml_event_t& e) {
+  if (++documents_ > 1)
+    composerError("expected a single document in the stream but found another document",
+                  e.start_mark);
+  anchors_.clear();
+  collectionAliases_ = 0;
+  aliasedNodes_ = 0;
+}
+
+void Composer::remember(const yaml_char_t* anchor, NodePtr node, std::uint64_t openFrame,
+                        std::uint64_t expanded) {
+  // A later definition replaces an earlier one for the aliases that follow it.
+  anchors_.insert_or_assign(std::string(view(anchor)), Anchored{std::move(node), openFrame, expanded});
+}
+
+void Composer::scalar(const yaml_event_t& e) {
+  const auto& s = e.data.scalar;
+  const std::string_view value(reinterpret_cast<const char*>(s.value), s.length);
+  std::string_view tag;
+  if (s.tag == nullptr)
+    tag = s.style == YAML_PLAIN_SCALAR_STYLE ? resolvePlainScalar(value) : tags::kStr;
+  else if (view(s.tag) == "!")
+    tag = tags::kStr;
+  else
+    tag = view(s.tag);
+  NodePtr node = Node::scalar(std::string(value), tag, range(e.start_mark, e.end_mark));
+  if (s.anchor) remember(s.anchor, node, 0, 1);
+  add(std::move(node), 1);
+}
+
+void Composer::alias(const yaml_event_t& e) {
+  const std::string_view name = view(e.data.alias.anchor);
+  const auto it = anchors_.find(std::string(name));
+  if (it == anchors_.end()) composerError("found undefined alias '" + std::string(name) + "'", e.start_mark);
+  const Anchored& target = it->second;
+  if (target.openFrame != 0)
+    composerError("found recursive alias '" + std::string(name) + "'", e.start_mark);
+  if (!target.node->isScalar()) {
+    if (++collectionAliases_ > kMaxCollectionAliases)
+      composerError("found more than " + std::to_string(kMaxCollectionAliases) +
+                        " aliases to collections",
+                    e.start_mark);
+    aliasedNodes_ += target.expanded;
+    if (aliasedNodes_ > kMaxAliasedNodes)
+      composerError("found aliases that expand to more than " + std::to_string(kMaxAliasedNodes) +
+                        " nodes",
+                    e.start_mark);
+  }
+  add(target.node, target.expanded);
+}
+
+void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
+  if (stack_.size() >= kMaxNestingDepth)
+    composerError("found nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels",
+                  e.start_mark);
+  const yaml_char_t* tag = mapping ? e.data.mapping_start.tag : e.data.sequence_start.tag;
+  const yaml_char_t* anchor = mapping ? e.data.mapping_start.anchor : e.data.sequence_start.anchor;
+  Frame& f = stack_.emplace_back();
+  f.mapping = mapping;
+  f.tag = tag == nullptr || view(tag) == "!" ? (mapping ? tags::kMap : tags::kSeq) : view(tag);
+  f.id = nextFrameId_++;
+  f.start = at(e.start_mark);
+  if (anchor) {
+    f.anchor = view(anchor);
+    anchors_.insert_or_assign(f.anchor, Anchored{nullptr, f.id, 1});
+  }
+}
+
+void Composer::collectionEnd(const yaml_event_t& e) {
+  Frame f = std::move(stack_.back());
+  stack_.pop_back();
+  SourceRange r{f.start, at(e.end_mark), lines_};
+  NodePtr node = f.mapping ? Node::mapping(std::move(f.entries), f.tag, std::move(r))
+                           : Node::sequence(std::move(f.items), f.tag, std::move(r));
+  if (!f.anchor.empty()) {
+    auto it = anchors_.find(f.anchor);
+    // Unless a definition inside the collection has taken the name over since.
+    if (it != anchors_.end() && it->second.openFrame == f.id)
+      it->second = Anchored{node, 0, f.expanded};
+  }
+  add(std::move(node), f.expanded);
+}
+
+void Composer::add(NodePtr node, std::uint64_t expanded) {
+  if (stack_.empty()) {
+    root_ = std::move(node);
+    return;
+  }
+  Frame& f = stack_.back();
+  f.expanded += expanded;
+  if (!f.mapping)
+    f.items.push_back(std::move(node));
+  else if (!f.pendingKey)
+    f.pendingKey = std::move(node);
+  else
+    f.entries.emplace_back(std::move(f.pendingKey), std::move(node));
+}
+
+}  // namespace
+
+NodePtr compose(std::string_view text) { return Composer(text).run(); }
+
+}  // namespace zareva::yaml
