@@ -3,7 +3,6 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -30,7 +29,7 @@ bool isUnreserved(char32_t c) { return isAlpha(c) || isDigit(c) || isIn(kMark, c
 
 // Non-ASCII characters that may stand unescaped: all but spaces and controls.
 bool isOther(char32_t c) {
-  if (c < 0x80 || c <= 0x9F) return false;
+  if (c <= 0x9F) return false;  // ASCII and the C1 controls
   auto type = u_charType(static_cast<UChar32>(c));
   return type != U_SPACE_SEPARATOR && type != U_LINE_SEPARATOR && type != U_PARAGRAPH_SEPARATOR;
 }
@@ -67,12 +66,14 @@ class Checker {
                          std::string(text_));
   }
 
-  // Checks [begin, end): each character is an escape or satisfies `allowed`.
+  // Checks [begin, end): each character is an escape (where `escapes` admits them) or satisfies
+  // `allowed`.
   template <class Allowed>
-  void check(std::size_t begin, std::size_t end, std::string_view name, Allowed allowed) const {
+  void check(std::size_t begin, std::size_t end, std::string_view name, Allowed allowed,
+             bool escapes = true) const {
     for (std::size_t pos = begin; pos < end;) {
       std::size_t at = pos;
-      if (text_[pos] == '%') {
+      if (escapes && text_[pos] == '%') {
         if (pos + 2 >= end || !isHex(static_cast<unsigned char>(text_[pos + 1])) ||
             !isHex(static_cast<unsigned char>(text_[pos + 2])))
           fail("Malformed escape pair", at);
@@ -161,7 +162,7 @@ void checkAuthority(const Checker& checker, std::string_view text, std::size_t b
   std::size_t after = close + 1;
   if (after < authority.size()) {
     if (authority[after] != ':') checker.fail("Illegal character in authority", begin + after);
-    checker.check(begin + after + 1, end, "port", [](char32_t c) { return isDigit(c); });
+    checker.check(begin + after + 1, end, "port", [](char32_t c) { return isDigit(c); }, false);
   }
 }
 
@@ -178,9 +179,11 @@ UriReference UriReference::parse(std::string_view text) {
   std::size_t delimiter = text.find_first_of(":/?#");
   if (delimiter != std::string_view::npos && text[delimiter] == ':') {
     if (delimiter == 0) checker.fail("Expected scheme name", 0);
-    checker.check(0, delimiter, "scheme name", [](char32_t c) { return isAlpha(c); });
-    checker.check(1, delimiter, "scheme name",
-                  [](char32_t c) { return isAlpha(c) || isDigit(c) || isIn(kSchemeExtra, c); });
+    if (!isAlpha(static_cast<unsigned char>(text[0])))
+      checker.fail("Illegal character in scheme name", 0);
+    checker.check(
+        1, delimiter, "scheme name",
+        [](char32_t c) { return isAlpha(c) || isDigit(c) || isIn(kSchemeExtra, c); }, false);
     ref.scheme_ = std::string(text.substr(0, delimiter));
     pos = delimiter + 1;
     if (pos == text.size() || text[pos] == '#') checker.fail("Expected scheme-specific part", pos);

@@ -44,6 +44,7 @@ TEST(BasicPrefixResolver, AddStoresTheNormalisedNamespace) {
       {"x://[::1]:8/a//", "x://[::1]:8/a/"},
       {"a/../b:c", "./b:c/"},  // a relative first segment with ":" keeps reading as a path
       {"", "/"},
+      {"a1+-.B:/x", "a1+-.B:/x/"},
       {"x://h/\xC3\xA9", "x://h/\xC3\xA9/"},
   };
   for (const auto& row : rows) {
@@ -63,14 +64,17 @@ TEST(UriReference, RejectsTextsOutsideTheGenericSyntax) {
       {"a b", "Illegal character in path at index 1: a b"},
       {"x://h/a b", "Illegal character in path at index 7: x://h/a b"},
       {"x://h/\xC3\xA9 b", "Illegal character in path at index 7: x://h/\xC3\xA9 b"},
-      {"x://h/\xF0\x9F\x98\x80 ", "Illegal character in path at index 8: x://h/\xF0\x9F\x98\x80 "},
-      {"x://h/a\xC2\xA0", "Illegal character in path at index 7: x://h/a\xC2\xA0"},  // no-break space
+      {"x://h/\xF0\x9F\x98\x80 ",  // two UTF-16 units before the blank
+       "Illegal character in path at index 8: x://h/\xF0\x9F\x98\x80 "},
+      // A no-break space is a space, though not ASCII.
+      {"x://h/a\xC2\xA0", "Illegal character in path at index 7: x://h/a\xC2\xA0"},
       {"x://h/a\x7F", "Illegal character in path at index 7: x://h/a\x7F"},
       {"x://h/a\xFF", "Illegal character in path at index 7: x://h/a\xFF"},
       {"x://h/a\n", "Illegal character in path at index 7: x://h/a\n"},
       {"x://h/[a]", "Illegal character in path at index 6: x://h/[a]"},
       {"1x:y", "Illegal character in scheme name at index 0: 1x:y"},
       {"x_y:z", "Illegal character in scheme name at index 1: x_y:z"},
+      {"x%41:z", "Illegal character in scheme name at index 1: x%41:z"},
       {":y", "Expected scheme name at index 0: :y"},
       {"x:", "Expected scheme-specific part at index 2: x:"},
       {"x:#f", "Expected scheme-specific part at index 2: x:#f"},
@@ -125,7 +129,8 @@ TEST(UriReference, PercentDecodingReplacesBrokenUtf8) {
 }
 
 TEST(UriReference, PercentEncodingEscapesWhatTheComponentDisallows) {
-  EXPECT_EQ(percentEncode("/a b/%/\xC3\xA9/?#;:@", UriComponent::Path), "/a%20b/%25/\xC3\xA9/%3F%23;:@");
+  EXPECT_EQ(percentEncode("/a b/%/\xC3\xA9/?#;:@", UriComponent::Path),
+            "/a%20b/%25/\xC3\xA9/%3F%23;:@");
   EXPECT_EQ(percentEncode("u@[::1]:8/", UriComponent::Authority), "u@[::1]:8%2F");
   EXPECT_EQ(percentEncode("a\xC2\xA0" "b\x01", UriComponent::Path), "a%C2%A0b%01");
 }
@@ -221,25 +226,31 @@ TEST_F(CompactTest, SplitsAtFragmentQueryOrLastSegment) {
 }
 
 TEST_F(CompactTest, FailsWhenNoBoundNamespaceOrNoLocalPart) {
-  const Compacted rows[] = {
-      {"ex:/ns#", "Cannot compact uri without fragment, query, or last path segment: ex:/ns#"},
-      {"ex:/ns/", "Cannot compact uri without fragment, query, or last path segment: ex:/ns/"},
-      {"ex:/ns/x/..", "Cannot compact uri without fragment, query, or last path segment: ex:/ns/x/.."},
-      {"ex:/search?", "Cannot compact uri without fragment, query, or last path segment: ex:/search?"},
+  auto noLocal = [](std::string uri) {
+    return "Cannot compact uri without fragment, query, or last path segment: " + uri;
+  };
+  const struct {
+    const char* uri;
+    std::string message;
+  } rows[] = {
+      {"ex:/ns#", noLocal("ex:/ns#")},
+      {"ex:/ns/", noLocal("ex:/ns/")},
+      {"ex:/ns/x/..", noLocal("ex:/ns/x/..")},  // the text as passed in, not normalised
+      {"ex:/search?", noLocal("ex:/search?")},
       {"urn:a:b", "Unknown uri: urn:a:b"},
-      {"urn:a:b/", "Cannot compact uri without fragment, query, or last path segment: urn:a:b/"},
+      {"urn:a:b/", noLocal("urn:a:b/")},
       {"x://h", "Unknown uri: x://h"},
       {"x://h/", "Unknown uri: x://h/"},
       {"ex:/other/term", "Unknown uri: ex:/other/"},
-      {"ex:/other/", "Unknown uri: ex:/other/"},          // the lookup comes first
+      {"ex:/other/", "Unknown uri: ex:/other/"},  // the lookup comes first
       {"a", "Unknown uri: a"},
       // A path ending in "/" has no segment to cut: the whole text is the namespace.
-      {"ex:/ns/term/", "Cannot compact uri without fragment, query, or last path segment: ex:/ns/term/"},
+      {"ex:/ns/term/", noLocal("ex:/ns/term/")},
       {"ex:/ns/other/", "Unknown uri: ex:/ns/other/"},
       {"ex:/ns/other%2F", "Unknown uri: ex:/ns/other%2F"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(failureMessage([&] { r.compact(row.uri); }), row.result) << row.uri;
+    EXPECT_EQ(failureMessage([&] { r.compact(row.uri); }), row.message) << row.uri;
     EXPECT_THROW(r.compact(row.uri), RuntimeFailure) << row.uri;
   }
 }

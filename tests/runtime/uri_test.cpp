@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "runtime/failure.h"
+#include "runtime/hash.h"
 #include "runtime/prefix_resolver.h"
 #include "runtime/uri.h"
 
@@ -153,7 +154,8 @@ TEST(Uri, SyntheticAppendsTheFormEncodedName) {
       {"a+b%", "x://h/ns/a%2Bb%25"},
       {"#:?", "x://h/ns/%23%3A%3F"},
   };
-  for (const auto& row : rows) EXPECT_EQ(Uri::synthetic("x://h/ns/", row.name).original(), row.expected);
+  for (const auto& row : rows)
+    EXPECT_EQ(Uri::synthetic("x://h/ns/", row.name).original(), row.expected);
 }
 
 TEST(UriOrCurie, EqualityHashAndTextForm) {
@@ -167,6 +169,8 @@ TEST(UriOrCurie, EqualityHashAndTextForm) {
   EXPECT_EQ(Curie("x:y"), Curie("x:y"));
   EXPECT_NE(Curie("x:y"), Curie("x:Y"));
   EXPECT_NE(Uri("x:y").hashCode(), Uri("x:z").hashCode());
+  // Hashed as a one-field record named by its case, so records holding values agree with it.
+  EXPECT_EQ(Curie("x:y").hashCode(), ProductHash("Curie").mix(textHash("x:y")).finish(1));
 
   EXPECT_EQ(uri.toString(), "Uri(x:y)");
   EXPECT_EQ(Curie("ex:a").toString(), "Curie(ex:a)");
