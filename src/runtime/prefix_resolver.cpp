@@ -96,8 +96,10 @@ void BasicPrefixResolver::add(std::string_view prefix, std::string_view ns) {
 }
 
 void BasicPrefixResolver::addAll(const BasicPrefixResolver& other) {
-  for (const auto& [prefix, ns] : other.prefixToNamespace_) prefixToNamespace_.insert_or_assign(prefix, ns);
-  for (const auto& [ns, prefix] : other.namespaceToPrefix_) namespaceToPrefix_.insert_or_assign(ns, prefix);
+  for (const auto& [prefix, ns] : other.prefixToNamespace_)
+    prefixToNamespace_.insert_or_assign(prefix, ns);
+  for (const auto& [ns, prefix] : other.namespaceToPrefix_)
+    namespaceToPrefix_.insert_or_assign(ns, prefix);
 }
 
 std::optional<std::string> BasicPrefixResolver::resolvePrefix(std::string_view prefix) const {
