@@ -25,12 +25,13 @@ class Failure : public std::exception {
   std::optional<std::string> message_;
 };
 
-#define ZAREVA_FAILURE_KIND(Name, Base, TypeName)                             \
-  class Name : public Base {                                                  \
-   public:                                                                    \
-    using Base::Base;                                                         \
-    const char* typeName() const noexcept override { return TypeName; }       \
-    bool isPlain() const noexcept override { return false; }                  \
+#define ZAREVA_FAILURE_KIND(Name, Base, TypeName)                                 \
+  class Name : public Base {                                                      \
+   public:                                                                        \
+    Name() = default;                                                             \
+    explicit Name(std::optional<std::string> message) : Base(std::move(message)) {} \
+    const char* typeName() const noexcept override { return TypeName; }           \
+    bool isPlain() const noexcept override { return false; }                      \
   };
 
 // The plain runtime failure: its error text is the message alone.

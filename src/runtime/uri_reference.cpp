@@ -49,19 +49,13 @@ int hexValue(char c) {
   return c - 'a' + 10;
 }
 
-// UriSyntaxError's message constructor is protected; a derived kind may call it.
-class RaisedUriSyntaxError : public UriSyntaxError {
- public:
-  explicit RaisedUriSyntaxError(std::string message) : UriSyntaxError(std::move(message)) {}
-};
-
 // Walks one component of the text, checking each character against the component's set.
 class Checker {
  public:
   explicit Checker(std::string_view text) : text_(text) {}
 
   [[noreturn]] void fail(std::string_view reason, std::size_t pos) const {
-    throw RaisedUriSyntaxError(std::string(reason) + " at index " +
+    throw UriSyntaxError(std::string(reason) + " at index " +
                          std::to_string(utf16Length(text_.substr(0, pos))) + ": " +
                          std::string(text_));
   }
