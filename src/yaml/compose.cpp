@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -36,9 +37,7 @@ struct Frame {
   std::string anchor;
   std::uint64_t id = 0;
   Position start;
-  std::vector<NodePtr> items;
-  std::vector<Entry> entries;
-  NodePtr pendingKey;
+  std::size_t firstChild = 0;  // where its children start on the shared child stack
   std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
 };
 
@@ -89,6 +88,9 @@ class Composer {
   DocumentLines lines_;
   yaml_parser_t parser_{};
   std::vector<Frame> stack_;
+  // The children of all open collections, innermost last: each collection then allocates its
+  // item or entry vector once, at its exact size.
+  std::vector<NodePtr> children_;
   std::unordered_map<std::string, Anchored> anchors_;
   std::uint64_t nextFrameId_ = 1;
   std::size_t documents_ = 0;
@@ -203,6 +205,7 @@ void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
   f.tag = tag == nullptr || view(tag) == "!" ? (mapping ? tags::kMap : tags::kSeq) : view(tag);
   f.id = nextFrameId_++;
   f.start = at(e.start_mark);
+  f.firstChild = children_.size();
   if (anchor) {
     f.anchor = view(anchor);
     anchors_.insert_or_assign(f.anchor, Anchored{nullptr, f.id, 1});
@@ -213,8 +216,20 @@ void Composer::collectionEnd(const yaml_event_t& e) {
   Frame f = std::move(stack_.back());
   stack_.pop_back();
   SourceRange r{f.start, at(e.end_mark), lines_};
-  NodePtr node = f.mapping ? Node::mapping(std::move(f.entries), f.tag, std::move(r))
-                           : Node::sequence(std::move(f.items), f.tag, std::move(r));
+  const auto first = children_.begin() + static_cast<std::ptrdiff_t>(f.firstChild);
+  NodePtr node;
+  if (f.mapping) {
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(children_.end() - first) / 2);
+    for (auto it = first; it != children_.end(); it += 2)
+      entries.emplace_back(std::move(it[0]), std::move(it[1]));
+    node = Node::mapping(std::move(entries), f.tag, std::move(r));
+  } else {
+    node = Node::sequence(std::vector<NodePtr>(std::make_move_iterator(first),
+                                               std::make_move_iterator(children_.end())),
+                          f.tag, std::move(r));
+  }
+  children_.erase(first, children_.end());
   if (!f.anchor.empty()) {
     auto it = anchors_.find(f.anchor);
     // Unless a definition inside the collection has taken the name over since.
@@ -229,14 +244,8 @@ void Composer::add(NodePtr node, std::uint64_t expanded) {
     root_ = std::move(node);
     return;
   }
-  Frame& f = stack_.back();
-  f.expanded += expanded;
-  if (!f.mapping)
-    f.items.push_back(std::move(node));
-  else if (!f.pendingKey)
-    f.pendingKey = std::move(node);
-  else
-    f.entries.emplace_back(std::move(f.pendingKey), std::move(node));
+  stack_.back().expanded += expanded;
+  children_.push_back(std::move(node));
 }
 
 }  // namespace

@@ -1,24 +1,75 @@
 #include "yaml/node.h"
 
 namespace zareva::yaml {
+namespace {
+
+const std::string* coreTag(std::string_view tag) {
+  static const std::string kCore[] = {std::string(tags::kStr),   std::string(tags::kNull),
+                                      std::string(tags::kBool),  std::string(tags::kInt),
+                                      std::string(tags::kFloat), std::string(tags::kMap),
+                                      std::string(tags::kSeq)};
+  if (!tag.starts_with("tag:yaml.org,2002:")) return nullptr;
+  for (const std::string& core : kCore)
+    if (core == tag) return &core;
+  return nullptr;
+}
+
+}  // namespace
+
+Node::Node(NodeKind kind, std::string_view tag, std::optional<SourceRange> range)
+    : kind_(kind), tag_(coreTag(tag)), range_(std::move(range)) {
+  if (tag_ == nullptr) {
+    ownTag_ = std::make_unique<const std::string>(tag);
+    tag_ = ownTag_.get();
+  }
+}
+
+Node::Node(const Node& other) : Node(other.kind_, *other.tag_, other.range_) {
+  content_ = other.content_;
+}
+
+Node& Node::operator=(const Node& other) {
+  if (this != &other) {
+    Node copy(other);
+    kind_ = copy.kind_;
+    ownTag_ = std::move(copy.ownTag_);
+    tag_ = ownTag_ ? ownTag_.get() : copy.tag_;
+    range_ = std::move(copy.range_);
+    content_ = std::move(copy.content_);
+  }
+  return *this;
+}
+
+const std::string& Node::emptyText() {
+  static const std::string empty;
+  return empty;
+}
+const std::vector<NodePtr>& Node::emptyItems() {
+  static const std::vector<NodePtr> empty;
+  return empty;
+}
+const std::vector<Entry>& Node::emptyEntries() {
+  static const std::vector<Entry> empty;
+  return empty;
+}
 
 NodePtr Node::scalar(std::string text, std::string_view tag, std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Scalar, std::string(tag), std::move(range));
-  n->text_ = std::move(text);
+  auto n = std::make_shared<Node>(NodeKind::Scalar, tag, std::move(range));
+  n->content_ = std::move(text);
   return n;
 }
 
 NodePtr Node::sequence(std::vector<NodePtr> items, std::string_view tag,
                        std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Sequence, std::string(tag), std::move(range));
-  n->items_ = std::move(items);
+  auto n = std::make_shared<Node>(NodeKind::Sequence, tag, std::move(range));
+  n->content_ = std::move(items);
   return n;
 }
 
 NodePtr Node::mapping(std::vector<Entry> entries, std::string_view tag,
                       std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Mapping, std::string(tag), std::move(range));
-  n->entries_ = std::move(entries);
+  auto n = std::make_shared<Node>(NodeKind::Mapping, tag, std::move(range));
+  n->content_ = std::move(entries);
   return n;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace zareva::yaml {
@@ -62,24 +63,43 @@ class Node {
   bool isSequence() const { return kind_ == NodeKind::Sequence; }
   bool isMapping() const { return kind_ == NodeKind::Mapping; }
   // A scalar whose tag is the core-schema string tag, written or resolved.
-  bool isStringScalar() const { return kind_ == NodeKind::Scalar && tag_ == tags::kStr; }
+  bool isStringScalar() const { return kind_ == NodeKind::Scalar && *tag_ == tags::kStr; }
 
-  const std::string& tag() const { return tag_; }
+  const std::string& tag() const { return *tag_; }
   const std::optional<SourceRange>& range() const { return range_; }
-  const std::string& text() const { return text_; }                 // scalars
-  const std::vector<NodePtr>& items() const { return items_; }      // sequences
-  const std::vector<Entry>& entries() const { return entries_; }    // mappings, document order
+  // Scalars; empty for the other kinds.
+  const std::string& text() const {
+    const auto* p = std::get_if<std::string>(&content_);
+    return p ? *p : emptyText();
+  }
+  // Sequences; empty for the other kinds.
+  const std::vector<NodePtr>& items() const {
+    const auto* p = std::get_if<std::vector<NodePtr>>(&content_);
+    return p ? *p : emptyItems();
+  }
+  // Mappings, in document order; empty for the other kinds.
+  const std::vector<Entry>& entries() const {
+    const auto* p = std::get_if<std::vector<Entry>>(&content_);
+    return p ? *p : emptyEntries();
+  }
 
-  Node(NodeKind kind, std::string tag, std::optional<SourceRange> range)
-      : kind_(kind), tag_(std::move(tag)), range_(std::move(range)) {}
+  Node(NodeKind kind, std::string_view tag, std::optional<SourceRange> range);
+  Node(const Node& other);
+  Node& operator=(const Node& other);
+  ~Node() = default;
 
  private:
+  static const std::string& emptyText();
+  static const std::vector<NodePtr>& emptyItems();
+  static const std::vector<Entry>& emptyEntries();
+
   NodeKind kind_;
-  std::string tag_;
+  // A composed document has hundreds of thousands of nodes and a handful of tags: the core-schema
+  // tags are shared process-wide copies, any other tag is owned (`ownTag_`).
+  const std::string* tag_;
+  std::unique_ptr<const std::string> ownTag_;
   std::optional<SourceRange> range_;
-  std::string text_;
-  std::vector<NodePtr> items_;
-  std::vector<Entry> entries_;
+  std::variant<std::string, std::vector<NodePtr>, std::vector<Entry>> content_;
 };
 
 // Structural equality: kinds, tags, texts, items and entries in order; ranges are ignored.
