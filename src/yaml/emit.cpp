@@ -17,9 +17,11 @@ yaml_char_t* chars(const std::string& s) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(s.c_str()));
 }
 
+// What libyaml's emitter writes unescaped. It leaves out characters beyond the Basic
+// Multilingual Plane, which it can write only as \U escapes in double quotes.
 bool isPrintable(char32_t c) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD && c != 0xFEFF) || (c >= 0x10000 && c <= 0x10FFFF);
+         (c >= 0xE000 && c <= 0xFFFD && c != 0xFEFF);
 }
 
 bool isIndicator(char c) {
@@ -146,11 +148,14 @@ void Emitter::scalar(const Node& n) {
     writeTag = !(plain && resolvePlainScalar(text) == tag);
     if (!plain) style = YAML_DOUBLE_QUOTED_SCALAR_STYLE;
   }
-  const bool quoted = style == YAML_DOUBLE_QUOTED_SCALAR_STYLE;
+  // A string may take any style without its tag; a core type only the plain one.
+  const bool implicitPlain = !writeTag && style == YAML_PLAIN_SCALAR_STYLE;
+  const bool implicitQuoted = !writeTag && tag == tags::kStr;
   yaml_event_t e;
   emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tag) : nullptr, chars(*value),
-                               static_cast<int>(value->size()), !writeTag && !quoted,
-                               !writeTag && quoted, style), e);
+                                    static_cast<int>(value->size()), implicitPlain,
+                                    implicitQuoted, style),
+       e);
 }
 
 }  // namespace

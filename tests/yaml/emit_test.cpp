@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "yaml/compose.h"
 #include "yaml/emit.h"
@@ -8,11 +9,126 @@
 namespace zareva::yaml {
 namespace {
 
+// Same content, except that null scalars compare by tag only: "!!null" reads back with no text.
+bool sameReadBack(const Node& a, const Node& b) {
+  if (a.kind() != b.kind() || a.tag() != b.tag()) return false;
+  switch (a.kind()) {
+    case NodeKind::Scalar:
+      return a.tag() == tags::kNull || a.text() == b.text();
+    case NodeKind::Sequence:
+      if (a.items().size() != b.items().size()) return false;
+      for (std::size_t i = 0; i < a.items().size(); ++i)
+        if (!sameReadBack(*a.items()[i], *b.items()[i])) return false;
+      return true;
+    case NodeKind::Mapping:
+      if (a.entries().size() != b.entries().size()) return false;
+      for (std::size_t i = 0; i < a.entries().size(); ++i)
+        if (!sameReadBack(*a.entries()[i].first, *b.entries()[i].first) ||
+            !sameReadBack(*a.entries()[i].second, *b.entries()[i].second))
+          return false;
+      return true;
+  }
+  return false;
+}
+
+void expectRoundTrip(const Node& node) {
+  const std::string text = emit(node);
+  NodePtr back;
+  ASSERT_NO_THROW(back = compose(text)) << text;
+  EXPECT_TRUE(sameReadBack(node, *back)) << "emitted:\n" << text;
+}
+
+const std::vector<std::string>& trickyTexts() {
+  static const std::vector<std::string> texts = {
+      "", "5", "true", "null", "~", " lead", "trail ", "a: b", "- x", "#c", "multi\nline",
+      "tab\tin", "\xC3\xA9", "\xF0\x9F\x98\x80", "'quoted'", "\"dq\"", std::string("\x01"), "yes",
+      "0x1F", ".inf", "1e3", "-", ":", "?", "[", "{", "*a", "&a", "!t", "%", "@", "`",
+      "a #b", "a#b", "a:b", "a:", "---", "...", "--- x", "a, b", "back\\slash", "cr\rin",
+      "nel\xC2\x85", "ls\xE2\x80\xA8", "bom\xEF\xBB\xBF", "del\x7F", "-1", "+.5", "0o7",
+      "trailing\n", "\n", " ", "x\ty", "a b", "\xE2\x80\x8B"};
+  return texts;
+}
+
+class EmitStringScalar : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EmitStringScalar, ReadsBackAsTheSameString) {
+  const NodePtr s = Node::scalar(GetParam());
+  expectRoundTrip(*s);
+  // Also as a key and a value, and in a sequence, where libyaml's choices differ.
+  expectRoundTrip(*Node::mapping({{s, s}, {Node::scalar("k"), s}}));
+  expectRoundTrip(*Node::sequence({s, s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tricky, EmitStringScalar, ::testing::ValuesIn(trickyTexts()));
+
 TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
-  EXPECT_EQ(emit(*Node::scalar("5", tags::kInt)), "5\n");
-  EXPECT_EQ(emit(*Node::scalar("5")), "\"5\"\n");
-  EXPECT_EQ(emit(*Node::scalar("", tags::kNull)), "!!null\n");
-  EXPECT_EQ(emit(*Node::scalar("abc")), "abc\n");
+  struct Case {
+    NodePtr node;
+    const char* text;
+  } cases[] = {
+      {Node::scalar("5", tags::kInt), "5\n"},
+      {Node::scalar("5"), "\"5\"\n"},
+      {Node::scalar("", tags::kNull), "!!null\n"},
+      {Node::scalar("~", tags::kNull), "!!null\n"},
+      {Node::scalar("abc"), "abc\n"},
+      {Node::scalar("a..."), "a...\n"},
+      {Node::scalar(""), "\"\"\n"},
+      {Node::scalar("true"), "\"true\"\n"},
+      {Node::scalar("TRUE", tags::kBool), "TRUE\n"},
+      {Node::scalar("1.5e3", tags::kFloat), "1.5e3\n"},
+      {Node::scalar("yes"), "yes\n"},
+      {Node::scalar("x", tags::kInt), "!!int x\n"},
+      {Node::scalar("bar", "!foo"), "!foo bar\n"},
+      {Node::scalar("tab\tin"), "\"tab\\tin\"\n"},
+      {Node::scalar("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9\n"},
+      // libyaml writes characters beyond the Basic Multilingual Plane only as escapes.
+      {Node::scalar("\xC3\xA9\xF0\x9F\x98\x80"), "\"\xC3\xA9\\U0001F600\"\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(emit(*c.node), c.text) << c.text;
+}
+
+TEST(Emit, SmallMappingInBlockStyle) {
+  const NodePtr node = compose("name: x\nlist: [1, 'two', ~]\nnested: {a: {b: c}}\nempty: []\n");
+  EXPECT_EQ(emit(*node),
+            "name: x\n"
+            "list:\n"
+            "- 1\n"
+            "- two\n"
+            "- !!null\n"
+            "nested:\n"
+            "  a:\n"
+            "    b: c\n"
+            "empty: []\n");
+}
+
+TEST(Emit, KeepsDuplicateKeysComplexKeysAndCustomTagsInOrder) {
+  const char* text =
+      "b: 1\n"
+      "a: 2\n"
+      "b: 3\n"
+      "? [x, {y: z}]\n"
+      ": !foo {k: v}\n"
+      "? {m: n}\n"
+      ": !bar [1]\n"
+      "bin: !!binary aGVsbG8=\n"
+      "tagged: !local 'quoted text'\n"
+      "num: !!str 12\n"
+      "empty tag: !e\n";
+  const NodePtr node = compose(text);
+  const std::string out = emit(*node);
+  const NodePtr back = compose(out);
+  EXPECT_TRUE(sameReadBack(*node, *back)) << out;
+  EXPECT_EQ(back->entries()[3].first->tag(), tags::kSeq);
+  EXPECT_EQ(back->entries()[3].second->tag(), "!foo");
+  EXPECT_EQ(back->entries()[5].second->tag(), "tag:yaml.org,2002:binary");
+  EXPECT_EQ(emit(*node), out);  // deterministic
+}
+
+TEST(Emit, ExpandsAliasesAndKeepsNestedStructure) {
+  const NodePtr node = compose("base: &b {x: [1, 2.5, true, null]}\nuse: *b\nlist:\n- - - deep\n");
+  const std::string out = emit(*node);
+  EXPECT_EQ(out.find('&'), std::string::npos);
+  EXPECT_TRUE(sameReadBack(*node, *compose(out))) << out;
 }
 
 }  // namespace
