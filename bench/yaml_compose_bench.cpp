@@ -69,7 +69,22 @@ void BM_LibyamlEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_LibyamlEvents)->Unit(benchmark::kMillisecond);
 
+// Composing alone: the tree is released outside the timed region.
 void BM_Compose(benchmark::State& state) {
+  const std::string& text = document();
+  for (auto _ : state) {
+    zareva::yaml::NodePtr root = zareva::yaml::compose(text);
+    benchmark::DoNotOptimize(root);
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
+
+// Composing and releasing the tree, as a caller that reads and drops a document pays.
+void BM_ComposeAndRelease(benchmark::State& state) {
   const std::string& text = document();
   for (auto _ : state) {
     zareva::yaml::NodePtr root = zareva::yaml::compose(text);
@@ -77,7 +92,7 @@ void BM_Compose(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_Compose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeAndRelease)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,18 +33,25 @@ struct Event {
 // A mapping or sequence between its start and end events.
 struct Frame {
   bool mapping = false;
-  std::string tag;
+  std::string explicitTag;  // empty for the core map and seq tags
   std::string anchor;
   std::uint64_t id = 0;
   Position start;
   std::size_t firstChild = 0;  // where its children start on the shared child stack
   std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
+  std::size_t height = 1;      // levels of collections in the subtree, itself included
+};
+
+// What a node brings into its parent, aliases followed.
+struct Size {
+  std::uint64_t expanded = 1;
+  std::size_t height = 0;  // 0 for scalars
 };
 
 struct Anchored {
   NodePtr node;
   std::uint64_t openFrame = 0;  // the id of the collection still being read, else 0
-  std::uint64_t expanded = 1;
+  Size size;
 };
 
 class Composer {
@@ -79,9 +86,7 @@ class Composer {
   void alias(const yaml_event_t& e);
   void collectionStart(const yaml_event_t& e, bool mapping);
   void collectionEnd(const yaml_event_t& e);
-  void add(NodePtr node, std::uint64_t expanded);
-  void remember(const yaml_char_t* anchor, NodePtr node, std::uint64_t openFrame,
-                std::uint64_t expanded);
+  void add(NodePtr node, Size size);
 
   std::string_view text_;
   PositionCursor cursor_;
@@ -152,12 +157,6 @@ void Composer::documentStart(const yaml_event_t& e) {
   aliasedNodes_ = 0;
 }
 
-void Composer::remember(const yaml_char_t* anchor, NodePtr node, std::uint64_t openFrame,
-                        std::uint64_t expanded) {
-  // A later definition replaces an earlier one for the aliases that follow it.
-  anchors_.insert_or_assign(std::string(view(anchor)), Anchored{std::move(node), openFrame, expanded});
-}
-
 void Composer::scalar(const yaml_event_t& e) {
   const auto& s = e.data.scalar;
   const std::string_view value(reinterpret_cast<const char*>(s.value), s.length);
@@ -169,8 +168,9 @@ void Composer::scalar(const yaml_event_t& e) {
   else
     tag = view(s.tag);
   NodePtr node = Node::scalar(std::string(value), tag, range(e.start_mark, e.end_mark));
-  if (s.anchor) remember(s.anchor, node, 0, 1);
-  add(std::move(node), 1);
+  // A later definition replaces an earlier one for the aliases that follow it.
+  if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, Size{}});
+  add(std::move(node), Size{});
 }
 
 void Composer::alias(const yaml_event_t& e) {
@@ -181,17 +181,21 @@ void Composer::alias(const yaml_event_t& e) {
   if (target.openFrame != 0)
     composerError("found recursive alias '" + std::string(name) + "'", e.start_mark);
   if (!target.node->isScalar()) {
+    // Followed, the alias must not make the tree deeper than the nesting allowed.
+    if (stack_.size() + target.size.height > kMaxNestingDepth)
+      composerError("found nesting deeper than " + std::to_string(kMaxNestingDepth) + " levels",
+                    e.start_mark);
     if (++collectionAliases_ > kMaxCollectionAliases)
       composerError("found more than " + std::to_string(kMaxCollectionAliases) +
                         " aliases to collections",
                     e.start_mark);
-    aliasedNodes_ += target.expanded;
+    aliasedNodes_ += target.size.expanded;
     if (aliasedNodes_ > kMaxAliasedNodes)
       composerError("found aliases that expand to more than " + std::to_string(kMaxAliasedNodes) +
                         " nodes",
                     e.start_mark);
   }
-  add(target.node, target.expanded);
+  add(target.node, target.size);
 }
 
 void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
@@ -202,13 +206,13 @@ void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
   const yaml_char_t* anchor = mapping ? e.data.mapping_start.anchor : e.data.sequence_start.anchor;
   Frame& f = stack_.emplace_back();
   f.mapping = mapping;
-  f.tag = tag == nullptr || view(tag) == "!" ? (mapping ? tags::kMap : tags::kSeq) : view(tag);
+  if (tag != nullptr && view(tag) != "!") f.explicitTag = view(tag);
   f.id = nextFrameId_++;
   f.start = at(e.start_mark);
   f.firstChild = children_.size();
   if (anchor) {
     f.anchor = view(anchor);
-    anchors_.insert_or_assign(f.anchor, Anchored{nullptr, f.id, 1});
+    anchors_.insert_or_assign(f.anchor, Anchored{nullptr, f.id, Size{}});
   }
 }
 
@@ -217,39 +221,47 @@ void Composer::collectionEnd(const yaml_event_t& e) {
   stack_.pop_back();
   SourceRange r{f.start, at(e.end_mark), lines_};
   const auto first = children_.begin() + static_cast<std::ptrdiff_t>(f.firstChild);
+  const std::string_view tag = !f.explicitTag.empty() ? std::string_view(f.explicitTag)
+                              : f.mapping               ? tags::kMap
+                                                        : tags::kSeq;
   NodePtr node;
   if (f.mapping) {
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(children_.end() - first) / 2);
     for (auto it = first; it != children_.end(); it += 2)
       entries.emplace_back(std::move(it[0]), std::move(it[1]));
-    node = Node::mapping(std::move(entries), f.tag, std::move(r));
+    node = Node::mapping(std::move(entries), tag, std::move(r));
   } else {
     node = Node::sequence(std::vector<NodePtr>(std::make_move_iterator(first),
                                                std::make_move_iterator(children_.end())),
-                          f.tag, std::move(r));
+                          tag, std::move(r));
   }
   children_.erase(first, children_.end());
   if (!f.anchor.empty()) {
     auto it = anchors_.find(f.anchor);
     // Unless a definition inside the collection has taken the name over since.
     if (it != anchors_.end() && it->second.openFrame == f.id)
-      it->second = Anchored{node, 0, f.expanded};
+      it->second = Anchored{node, 0, Size{f.expanded, f.height}};
   }
-  add(std::move(node), f.expanded);
+  add(std::move(node), Size{f.expanded, f.height});
 }
 
-void Composer::add(NodePtr node, std::uint64_t expanded) {
+void Composer::add(NodePtr node, Size size) {
   if (stack_.empty()) {
     root_ = std::move(node);
     return;
   }
-  stack_.back().expanded += expanded;
+  Frame& parent = stack_.back();
+  parent.expanded += size.expanded;
+  if (size.height >= parent.height) parent.height = size.height + 1;
   children_.push_back(std::move(node));
 }
 
 }  // namespace
 
-NodePtr compose(std::string_view text) { return Composer(text).run(); }
+NodePtr compose(std::string_view text) {
+  // libyaml refuses a null input pointer, which an empty view may carry.
+  return Composer(text.data() != nullptr ? text : std::string_view("")).run();
+}
 
 }  // namespace zareva::yaml

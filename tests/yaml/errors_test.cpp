@@ -91,6 +91,10 @@ std::string nestedBlock(std::size_t depth) {
   return text + std::string(2 * depth, ' ') + "x\n";
 }
 
+TEST(Compose, AnEmptyViewIsAnEmptyStream) {
+  EXPECT_EQ(compose(std::string_view())->tag(), tags::kNull);
+}
+
 TEST(ComposeSafety, NestingUpToTheLimitIsRead) {
   NodePtr node = compose(nestedFlow(kMaxNestingDepth));
   for (std::size_t i = 1; i < kMaxNestingDepth; ++i) node = node->items().at(0);
@@ -112,6 +116,18 @@ TEST(ComposeSafety, AMillionOpenBracketsStopAtTheLimit) {
   EXPECT_EQ(e.message(), "found nesting deeper than 256 levels at line 1, column 257");
   const YamlError mixed = composeError(std::string(500'000, '[') + std::string(500'000, '{'));
   EXPECT_EQ(mixed.kind(), YamlErrorKind::Composer);
+}
+
+TEST(ComposeSafety, AnAliasCannotNestDeeperThanTheLimit) {
+  // The root sequence and the brackets around the alias hold 200 levels more.
+  const auto text = [](std::size_t around) {
+    return "- &a " + nestedFlow(200) + "\n- " + std::string(around, '[') + "*a" +
+           std::string(around, ']') + "\n";
+  };
+  EXPECT_NO_THROW(compose(text(kMaxNestingDepth - 201)));
+  const YamlError e = composeError(text(kMaxNestingDepth - 200));
+  EXPECT_EQ(e.kind(), YamlErrorKind::Composer);
+  EXPECT_EQ(e.message(), "found nesting deeper than 256 levels at line 2, column 59");
 }
 
 TEST(ComposeSafety, TooManyAliasesToCollectionsAreRefused) {
