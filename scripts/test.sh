@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the tests; then again under ASan and UBSan.
+# Installs what is missing, builds and runs the tests natively, then under ASan and UBSan, then
+# cross-built for aarch64 under user-mode emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/install-arm64-deps.sh
 
 jobs=$(nproc)
 werror=OFF
@@ -10,12 +12,17 @@ werror=OFF
 
 run() {  # build dir, extra cmake args...
   local dir=$1; shift
+  echo "== $dir"
   cmake -S . -B "$dir" -G Ninja -DZAREVA_WERROR=$werror "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
 run build
-"./build/examples/zareva_example"
+./build/examples/zareva_example
+
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run build-sanitize -DZAREVA_SANITIZE=ON -DZAREVA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+
+run build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DZAREVA_BENCH=OFF
+qemu-aarch64 ./build-arm64/examples/zareva_example

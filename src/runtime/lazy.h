@@ -6,10 +6,23 @@
 //   Lazy<std::string> text_;
 //   const std::string& text() const { return text_.get([&] { return render(); }); }
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 namespace zareva::runtime {
+
+namespace lazy_detail {
+// Waiting goes through a small shared pool of mutexes and condition variables, keyed by the
+// cell's address, so that a cell costs one atomic; libstdc++'s atomic wait can miss wake-ups.
+struct WaitSlot {
+  std::mutex mutex;
+  std::condition_variable cv;
+};
+WaitSlot& waitSlotFor(const void* cell);
+}  // namespace lazy_detail
 
 template <class T>
 class Lazy {
@@ -21,30 +34,38 @@ class Lazy {
 
   template <class F>
   const T& get(F&& compute) const {
-    for (;;) {
-      int s = state_.load(std::memory_order_acquire);
-      if (s == kReady) return *value_;
-      if (s == kEmpty && state_.compare_exchange_strong(s, kBusy, std::memory_order_acq_rel)) {
-        try {
-          value_.emplace(std::forward<F>(compute)());
-        } catch (...) {
-          state_.store(kEmpty, std::memory_order_release);
-          state_.notify_all();
-          throw;
-        }
-        state_.store(kReady, std::memory_order_release);
-        state_.notify_all();
-        return *value_;
-      }
-      if (s == kBusy) state_.wait(kBusy, std::memory_order_acquire);
+    if (state_.load(std::memory_order_acquire) == kReady) return *value_;
+    auto& slot = lazy_detail::waitSlotFor(this);
+    {
+      std::unique_lock lock(slot.mutex);
+      slot.cv.wait(lock, [&] { return state_.load(std::memory_order_relaxed) != kBusy; });
+      if (state_.load(std::memory_order_relaxed) == kReady) return *value_;
+      state_.store(kBusy, std::memory_order_relaxed);
     }
+    try {
+      value_.emplace(std::forward<F>(compute)());
+    } catch (...) {
+      publish(slot, kEmpty);
+      throw;
+    }
+    publish(slot, kReady);
+    return *value_;
   }
 
   bool ready() const { return state_.load(std::memory_order_acquire) == kReady; }
 
  private:
-  static constexpr int kEmpty = 0, kBusy = 1, kReady = 2;
-  mutable std::atomic<int> state_{kEmpty};
+  static constexpr std::uint8_t kEmpty = 0, kBusy = 1, kReady = 2;
+
+  void publish(lazy_detail::WaitSlot& slot, std::uint8_t state) const {
+    {
+      std::lock_guard lock(slot.mutex);
+      state_.store(state, std::memory_order_release);
+    }
+    slot.cv.notify_all();
+  }
+
+  mutable std::atomic<std::uint8_t> state_{kEmpty};
   mutable std::optional<T> value_;
 };
 
