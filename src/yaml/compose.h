@@ -15,8 +15,8 @@
 
 namespace zareva::yaml {
 
-// Deeper nesting than this is refused: a recursive walk of the tree must not exhaust a host
-// thread's stack.
+// Deeper nesting than this, aliases followed, is refused: a recursive walk of the tree must not
+// exhaust a host thread's stack.
 inline constexpr std::size_t kMaxNestingDepth = 256;
 // Aliases that name a mapping or a sequence, per document; refuses "billion laughs".
 inline constexpr std::size_t kMaxCollectionAliases = 1000;
@@ -33,7 +33,11 @@ enum class YamlErrorKind {
 };
 
 // A failure to read YAML text. `region` is the found token's or the failed characters' place for
-// scanner and parser errors, absent for the other kinds.
+// scanner and parser errors (a start position, no end), absent for the other kinds.
+// The message is libyaml's context, when it gives one, with its place and ": ", then the problem
+// with its place; places read " at line L, column C", one-based, the column in UTF-16 units:
+//   while scanning a simple key at line 3, column 1: could not find expected ':' at line 4, column 1
+//   found undefined alias 'x' at line 2, column 5
 class YamlError : public runtime::Failure {
  public:
   YamlError(YamlErrorKind kind, std::string message, std::optional<SourceRange> region)
