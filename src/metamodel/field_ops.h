@@ -1,0 +1,159 @@
+#pragma once
+// Equality, hash and text form of each kind of field value. Records, lists and keyed maps of
+// records reach back into the record rules through argument-dependent lookup.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "metamodel/containers.h"
+#include "metamodel/enums.h"
+#include "runtime/failure.h"
+#include "runtime/hash.h"
+
+namespace zareva::metamodel {
+
+using Text = std::string;
+
+namespace detail {
+// Absent and present optional values hash like the two cases of an option type.
+inline std::int32_t noneHash() { return runtime::textHash("None"); }
+inline std::int32_t someHash(std::int32_t inner) {
+  return runtime::ProductHash("Some").mix(inner).finish(1);
+}
+}  // namespace detail
+
+// A record type: described by a field list (see record.h).
+template <class R>
+concept Record = requires {
+  R::kTypeName;
+  R::kFields;
+  R::fieldPointers();
+};
+
+template <class T>
+concept ValueWithHash = requires(const T& v) {
+  { v.hashCode() } -> std::convertible_to<std::int32_t>;
+  v.toString();
+};
+
+// --- equality ---
+template <class T>
+bool fieldEquals(const T& a, const T& b) {
+  return a == b;
+}
+template <class R>
+bool fieldEquals(const Nested<R>& a, const Nested<R>& b) {
+  return a == b || (a && b && *a == *b);
+}
+
+// --- hash ---
+inline std::int32_t fieldHash(const Text& v) { return runtime::textHash(v); }
+inline std::int32_t fieldHash(bool v) { return runtime::boolHash(v); }
+inline std::int32_t fieldHash(std::int32_t v) { return v; }
+template <ValueWithHash T>
+std::int32_t fieldHash(const T& v) {
+  return v.hashCode();
+}
+template <MetamodelEnum E>
+std::int32_t fieldHash(E e) {
+  return enumHash(e);
+}
+template <Record R>
+std::int32_t fieldHash(const R& r) {
+  return hashCode(r);
+}
+template <class R>
+std::int32_t fieldHash(const Nested<R>& r) {
+  return r ? detail::someHash(hashCode(*r)) : detail::noneHash();
+}
+template <class T>
+std::int32_t fieldHash(const std::optional<T>& v) {
+  return v ? detail::someHash(fieldHash(*v)) : detail::noneHash();
+}
+template <class T>
+std::int32_t fieldHash(const List<T>& list) {
+  std::uint32_t h = static_cast<std::uint32_t>(runtime::textHash("Seq"));
+  for (const auto& v : list) h = runtime::murmurMix(h, static_cast<std::uint32_t>(fieldHash(v)));
+  return static_cast<std::int32_t>(runtime::murmurFinalize(h, list.size()));
+}
+// Independent of entry order, since equality is.
+template <class R>
+std::int32_t fieldHash(const KeyedMap<R>& map) {
+  std::uint32_t sum = 0, x = 0, product = 1;
+  for (const auto& [key, record] : map) {
+    const auto h = static_cast<std::uint32_t>(runtime::ProductHash("Tuple2")
+                                                  .mix(runtime::textHash(key))
+                                                  .mix(hashCode(*record))
+                                                  .finish(2));
+    sum += h;
+    x ^= h;
+    product *= h | 1;
+  }
+  std::uint32_t h = runtime::murmurMix(static_cast<std::uint32_t>(runtime::textHash("Map")), sum);
+  h = runtime::murmurMix(h, x);
+  h = runtime::murmurMix(h, product);
+  return static_cast<std::int32_t>(runtime::murmurFinalize(h, map.size()));
+}
+
+// --- text form ---
+inline void appendFieldText(std::string& out, const Text& v) { out += v; }
+inline void appendFieldText(std::string& out, bool v) { out += v ? "true" : "false"; }
+inline void appendFieldText(std::string& out, std::int32_t v) { out += std::to_string(v); }
+template <ValueWithHash T>
+void appendFieldText(std::string& out, const T& v) {
+  out += v.toString();
+}
+template <MetamodelEnum E>
+void appendFieldText(std::string& out, E e) {
+  out += caseName(e);
+}
+template <Record R>
+void appendFieldText(std::string& out, const R& r) {
+  appendText(out, r);
+}
+template <class R>
+void appendFieldText(std::string& out, const Nested<R>& r) {
+  if (!r) {
+    out += "None";
+    return;
+  }
+  out += "Some(";
+  appendText(out, *r);
+  out += ')';
+}
+template <class T>
+void appendFieldText(std::string& out, const std::optional<T>& v) {
+  if (!v) {
+    out += "None";
+    return;
+  }
+  out += "Some(";
+  appendFieldText(out, *v);
+  out += ')';
+}
+template <class T>
+void appendFieldText(std::string& out, const List<T>& list) {
+  out += "List(";
+  bool first = true;
+  for (const auto& v : list) {
+    if (!first) out += ", ";
+    first = false;
+    appendFieldText(out, v);
+  }
+  out += ')';
+}
+template <class R>
+void appendFieldText(std::string& out, const KeyedMap<R>& map) {
+  out += "Map(";
+  bool first = true;
+  for (const auto& [key, record] : map) {
+    if (!first) out += ", ";
+    first = false;
+    out += key;
+    out += " -> ";
+    appendText(out, *record);
+  }
+  out += ')';
+}
+
+}  // namespace zareva::metamodel
