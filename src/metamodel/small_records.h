@@ -18,6 +18,12 @@ ZAREVA_RECORD(ExampleImpl, ZAREVA_EXAMPLE_FIELDS)
   F(Optional, 10000, extensions, KeyedMap<ExtensionImpl>, "extensions", "extensions")
 ZAREVA_RECORD(ExtensionImpl, ZAREVA_EXTENSION_FIELDS)
 
+#define ZAREVA_EXTRA_SLOTS_EXPRESSION_FIELDS(F)                                                    \
+  F(Optional, 10000, allowed, bool, "allowed", "allowed")                                          \
+  F(Optional, 10000, rangeExpression, Nested<AnonymousSlotExpressionImpl>,                         \
+    "range_expression", "range_expression")
+ZAREVA_RECORD(ExtraSlotsExpressionImpl, ZAREVA_EXTRA_SLOTS_EXPRESSION_FIELDS)
+
 #define ZAREVA_LOCAL_NAME_FIELDS(F)                                                   \
   F(Key, -2, localNameSource, Text, "local_name_source", "local_name_source")         \
   F(Required, -1, localNameValue, Text, "local_name_value", "local_name_value")
