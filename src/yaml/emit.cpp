@@ -2,12 +2,14 @@
 
 #include <yaml.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/utf16.h"
 #include "yaml/compose.h"
 #include "yaml/resolve.h"
+#include "yaml/supplementary.h"
 
 namespace zareva::yaml {
 namespace {
@@ -17,11 +19,11 @@ yaml_char_t* chars(const std::string& s) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(s.c_str()));
 }
 
-// What libyaml's emitter writes unescaped. It leaves out characters beyond the Basic
-// Multilingual Plane, which it can write only as \U escapes in double quotes.
-bool isPrintable(char32_t c) {
+// What libyaml's emitter writes unescaped; characters beyond the Basic Multilingual Plane only
+// when they reach it in disguise (`supplementary`), else as \U escapes in double quotes.
+bool isPrintable(char32_t c, bool supplementary) {
   return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xD7FF) ||
-         (c >= 0xE000 && c <= 0xFFFD && c != 0xFEFF);
+         (c >= 0xE000 && c <= 0xFFFD && c != 0xFEFF) || (supplementary && c > 0xFFFF);
 }
 
 bool isIndicator(char c) {
@@ -30,14 +32,14 @@ bool isIndicator(char c) {
 
 // Whether the text, written plain in block context, reads back as these very characters. Stricter
 // than libyaml where that is simpler: a text refused here is double-quoted.
-bool plainWritable(std::string_view s) {
+bool plainWritable(std::string_view s, bool supplementary) {
   if (s.empty() || isIndicator(s[0]) || s[0] == ' ' || s.back() == ' ') return false;
   if (s.starts_with("---") || s.starts_with("...")) return false;
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];
     if (c == ':' && (i + 1 == s.size() || s[i + 1] == ' ')) return false;
     if (c == '#' && s[i - 1] == ' ') return false;  // i > 0: '#' cannot start the text
-    if (!isPrintable(runtime::decodeUtf8(s, i))) return false;
+    if (!isPrintable(runtime::decodeUtf8(s, i), supplementary)) return false;
   }
   return true;
 }
@@ -57,13 +59,14 @@ class Emitter {
   ~Emitter() { yaml_emitter_delete(&emitter_); }
 
   std::string document(const Node& root) {
+    codec_ = SupplementaryCodec::forTree(root);
     yaml_event_t e;
     emit(yaml_stream_start_event_initialize(&e, YAML_UTF8_ENCODING), e);
     emit(yaml_document_start_event_initialize(&e, nullptr, nullptr, nullptr, 1), e);
     node(root);
     emit(yaml_document_end_event_initialize(&e, 1), e);
     emit(yaml_stream_end_event_initialize(&e), e);
-    return stripMarkers(out_);
+    return codec_ ? codec_->decode(stripMarkers(out_)) : stripMarkers(out_);
   }
 
  private:
@@ -99,6 +102,7 @@ class Emitter {
 
   yaml_emitter_t emitter_{};
   std::string out_;
+  std::optional<SupplementaryCodec> codec_;
 };
 
 void Emitter::node(const Node& n) {
@@ -134,9 +138,14 @@ void Emitter::scalar(const Node& n) {
   const std::string& text = n.text();
   static const std::string kEmpty;
   const std::string* value = &text;
+  std::string encoded;
+  if (codec_ && SupplementaryCodec::applies(text)) {
+    encoded = codec_->encode(text);
+    value = &encoded;
+  }
   bool writeTag = true;
   yaml_scalar_style_t style = YAML_PLAIN_SCALAR_STYLE;
-  const bool plain = plainWritable(text);
+  const bool plain = plainWritable(text, codec_.has_value());
   if (tag == tags::kNull) {
     value = &kEmpty;  // the tag alone: "!!null"
   } else if (tag == tags::kStr) {

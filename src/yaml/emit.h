@@ -10,7 +10,8 @@ namespace zareva::yaml {
 
 // The text composes back to the same kinds, texts, tags and entry order. A string that would not
 // read back as the same string in plain style is double-quoted; a null scalar is "!!null"; a
-// scalar document is its text and one line feed, without document markers.
+// scalar document is its text and one line feed, without document markers. Printable characters
+// beyond ASCII, those beyond the Basic Multilingual Plane included, are written as they are.
 std::string emit(const Node& node);
 
 }  // namespace zareva::yaml

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "runtime/utf16.h"
 
 #include "yaml/compose.h"
 #include "yaml/emit.h"
@@ -38,6 +41,12 @@ void expectRoundTrip(const Node& node) {
   EXPECT_TRUE(sameReadBack(node, *back)) << "emitted:\n" << text;
 }
 
+std::string repeat(std::string_view s, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 const std::vector<std::string>& trickyTexts() {
   static const std::vector<std::string> texts = {
       "", "5", "true", "null", "~", " lead", "trail ", "a: b", "- x", "#c", "multi\nline",
@@ -45,7 +54,10 @@ const std::vector<std::string>& trickyTexts() {
       "0x1F", ".inf", "1e3", "-", ":", "?", "[", "{", "*a", "&a", "!t", "%", "@", "`",
       "a #b", "a#b", "a:b", "a:", "---", "...", "--- x", "a, b", "back\\slash", "cr\rin",
       "nel\xC2\x85", "ls\xE2\x80\xA8", "bom\xEF\xBB\xBF", "del\x7F", "-1", "+.5", "0o7",
-      "trailing\n", "\n", " ", "x\ty", "a b", "\xE2\x80\x8B"};
+      "trailing\n", "\n", " ", "x\ty", "a b", "\xE2\x80\x8B", " \xF0\x9F\x98\x80",
+      "\xF0\x9F\x98\x80: x", "-\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80 #x", "\\U0001F600",
+      "\xEE\x80\x80\xF0\x9F\x98\x80\xEF\xA3\xBF", repeat("\xF0\x9F\x98\x80", 20),
+      repeat("\xF0\x9F\x98\x80", 40)};
   return texts;
 }
 
@@ -81,10 +93,67 @@ TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
       {Node::scalar("bar", "!foo"), "!foo bar\n"},
       {Node::scalar("tab\tin"), "\"tab\\tin\"\n"},
       {Node::scalar("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9\n"},
-      // libyaml writes characters beyond the Basic Multilingual Plane only as escapes.
-      {Node::scalar("\xC3\xA9\xF0\x9F\x98\x80"), "\"\xC3\xA9\\U0001F600\"\n"},
+      {Node::scalar("\xC3\xA9\xF0\x9F\x98\x80"), "\xC3\xA9\xF0\x9F\x98\x80\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(emit(*c.node), c.text) << c.text;
+}
+
+// Characters beyond the Basic Multilingual Plane are written as they are and quoted exactly when
+// a letter in their place would be.
+TEST(Emit, WritesSupplementaryCharactersAsTheyAre) {
+  const std::string smile = "\xF0\x9F\x98\x80";
+  const std::string pua = "\xEE\x80\x80\xEF\xA3\xBF";  // U+E000 U+F8FF
+  struct Case {
+    NodePtr node;
+    std::string text;
+  } cases[] = {
+      {Node::scalar(smile), smile + "\n"},
+      {Node::scalar(" " + smile), "\" " + smile + "\"\n"},
+      {Node::scalar(smile + ": x"), "\"" + smile + ": x\"\n"},
+      {Node::scalar(smile + " #x"), "\"" + smile + " #x\"\n"},
+      {Node::mapping({{Node::scalar(smile), Node::scalar("v" + smile)}}), smile + ": v" + smile + "\n"},
+      {Node::mapping({{Node::scalar(smile + ":"), Node::scalar("1", tags::kInt)}}),
+       "\"" + smile + ":\": 1\n"},
+      {Node::scalar(pua + smile + pua), pua + smile + pua + "\n"},
+      {Node::scalar("\\U0001F600"), "\\U0001F600\n"},
+      {Node::scalar(" \\U0001F600" + smile), "\" \\\\U0001F600" + smile + "\"\n"},
+      {Node::scalar(smile + "\t"), "\"" + smile + "\\t\"\n"},
+      {Node::scalar(smile, "!e"), "!e " + smile + "\n"},
+      // A simple key, as for as many letters of the plane (libyaml decides by length in bytes).
+      {Node::mapping({{Node::scalar(repeat(smile, 40)), Node::scalar("v")}}), repeat(smile, 40) + ": v\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(emit(*c.node), c.text) << c.text;
+    expectRoundTrip(*c.node);
+  }
+}
+
+// Every private-use character but those given.
+std::string privateUseExcept(std::u32string_view left) {
+  std::string out;
+  for (char32_t c = 0xE000; c <= 0xF8FF; ++c)
+    if (left.find(c) == std::u32string_view::npos) runtime::appendUtf8(out, c);
+  return out;
+}
+
+// Trees that leave few private-use characters free: each character beyond the Basic Multilingual
+// Plane gets one as its stand-in while they last, the rest are written as a marker and two halves
+// (which may equal the marker or a stand-in), and with none free libyaml's escapes stay.
+TEST(Emit, SupplementaryCharactersWhenFewPrivateUseCharactersAreFree) {
+  const std::string astral = "\xF0\x90\x80\x80\xF0\x90\x80\x81\xF0\x90\x90\x80\xF4\x8F\xBF\xBF";
+  for (const std::u32string_view free : {U"\uE000", U"\uE000\uF8FF", U"\uE001\uE002\uE003"}) {
+    const std::string taken = privateUseExcept(free);
+    const NodePtr node = Node::sequence({Node::scalar(taken), Node::scalar(astral + " " + astral)});
+    EXPECT_EQ(emit(*node), "- " + taken + "\n- " + astral + " " + astral + "\n");
+    expectRoundTrip(*node);
+  }
+  // None free, here through a tag.
+  const NodePtr none = Node::sequence({Node::scalar(privateUseExcept(U"\uE000")),
+                                       Node::scalar("x", "!\xEE\x80\x80"),
+                                       Node::scalar("\xF0\x9F\x98\x80")});
+  const std::string out = emit(*none);
+  EXPECT_TRUE(out.ends_with("\n- \"\\U0001F600\"\n")) << out.substr(out.size() - 40);
+  expectRoundTrip(*none);
 }
 
 TEST(Emit, SmallMappingInBlockStyle) {

@@ -1,0 +1,43 @@
+#pragma once
+// Lets libyaml's emitter write characters beyond the Basic Multilingual Plane as they are. It
+// treats them as unprintable and writes them only as \U escapes in double quotes. Before emitting,
+// each is replaced by a private-use character that occurs nowhere in the tree's texts and tags: a
+// stand-in of its own, so that libyaml decides quoting and layout as for a letter in its place.
+// Should the tree hold more such characters than there are free stand-ins, the rest are written
+// as three: a marker, then the character's 20 bits in two halves of 10. After emitting, every
+// stand-in and marker triple in the output is turned back into its character.
+//
+//   auto codec = SupplementaryCodec::forTree(root);   // nullopt: nothing to do, or no free marker
+//   ... emit codec->encode(text) for each scalar text ...; codec->decode(out)
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "yaml/node.h"
+
+namespace zareva::yaml {
+
+class SupplementaryCodec {
+ public:
+  // Absent when no scalar text holds such a character, or when every private-use character
+  // occurs somewhere in the tree (libyaml's escapes then stay: still correct YAML).
+  static std::optional<SupplementaryCodec> forTree(const Node& root);
+
+  // Whether `text` holds a character the codec replaces (valid four-byte UTF-8).
+  static bool applies(std::string_view text);
+  // The text with each such character replaced; malformed bytes stay, for libyaml to refuse.
+  std::string encode(std::string_view text) const;
+  // The emitted text with every stand-in and marker triple turned back.
+  std::string decode(std::string_view emitted) const;
+
+ private:
+  SupplementaryCodec() = default;
+
+  std::unordered_map<char32_t, char32_t> standIns_;
+  std::vector<char32_t> originals_;  // by private-use index; 0 where not a stand-in
+  char32_t marker_ = 0;              // 0 while every character has a stand-in
+};
+
+}  // namespace zareva::yaml
