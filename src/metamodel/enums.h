@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "runtime/failure.h"
 #include "runtime/hash.h"
 
 namespace zareva::metamodel {
@@ -89,6 +91,16 @@ constexpr std::optional<E> fromDocumentText(std::string_view text) {
 template <MetamodelEnum E>
 std::int32_t enumHash(E e) {
   return runtime::textHash(caseName(e));
+}
+
+// A case has no fields: positional access fails for every index, with the index as message.
+template <MetamodelEnum E>
+constexpr std::size_t productArity(E) {
+  return 0;
+}
+template <MetamodelEnum E>
+[[noreturn]] void productElement(E, std::int64_t n) {
+  throw runtime::IndexOutOfRange(std::to_string(n));
 }
 
 }  // namespace zareva::metamodel

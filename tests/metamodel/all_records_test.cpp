@@ -161,7 +161,9 @@ TYPED_TEST(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
   using R = TypeParam;
   const R r = withRequiredOnly<R>();
   forEachField(r, [&](const FieldMeta& f, const auto& v) {
-    if (f.flag == FieldFlag::Optional) EXPECT_TRUE(isDefault(v)) << R::kTypeName << "." << f.field;
+    if (f.flag == FieldFlag::Optional) {
+      EXPECT_TRUE(isDefault(v)) << R::kTypeName << "." << f.field;
+    }
   });
   const R copy = r;
   EXPECT_EQ(r, copy);

@@ -44,6 +44,18 @@ TEST(Enums, NamesTextsAndHashesAreTheKnownConstants) {
   EXPECT_NE(enumHash(ObligationLevelEnum::Required), runtime::textHash("REQUIRED"));
 }
 
+TEST(Enums, CasesHaveNoFields) {
+  EXPECT_EQ(productArity(PresenceEnum::Absent), 0u);
+  for (std::int64_t n : {0, -1}) {
+    try {
+      productElement(PresenceEnum::Absent, n);
+      ADD_FAILURE() << n;
+    } catch (const runtime::IndexOutOfRange& e) {
+      EXPECT_EQ(*e.message(), std::to_string(n));
+    }
+  }
+}
+
 TEST(Hash, BooleanAndTypeNameMixingStatesAreTheKnownConstants) {
   EXPECT_EQ(runtime::boolHash(true), 1231);
   EXPECT_EQ(runtime::boolHash(false), 1237);
