@@ -3,24 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
-#include "metamodel/small_records.h"
-#include "metamodel/subset_alias_key_records.h"
-#include "metamodel/type_records.h"
+#include "metamodel/records.h"
 
 namespace zareva::metamodel {
 namespace {
 
-static_assert(ElementRecord<TypeDefinitionImpl> && ElementRecord<SubsetDefinitionImpl>);
-static_assert(CommonMetadata<StructuredAliasImpl> && CommonMetadata<TypeMappingImpl> &&
-              CommonMetadata<UniqueKeyImpl>);
-// Metadata carriers without a name are not elements.
-static_assert(!ElementRecord<StructuredAliasImpl> && !ElementRecord<TypeMappingImpl> &&
-              !ElementRecord<UniqueKeyImpl>);
-static_assert(!CommonMetadata<UnitOfMeasureImpl> && !CommonMetadata<ExampleImpl> &&
-              !CommonMetadata<ExtensionImpl>);
-// An implicit prefix without a range does not make a slot expression.
-static_assert(!SlotExpression<TypeDefinitionImpl>);
+template <template <class> class Check, class... R>
+constexpr bool all() {
+  return (Check<R>::value && ...);
+}
+template <class R>
+struct IsElement : std::bool_constant<ElementRecord<R>> {};
+template <class R>
+struct HasMetadata : std::bool_constant<CommonMetadata<R>> {};
+template <class R>
+struct IsSlotExpression : std::bool_constant<SlotExpression<R>> {};
+template <class R>
+struct IsPlain
+    : std::bool_constant<!CommonMetadata<R> && !ElementRecord<R> && !SlotExpression<R>> {};
+
+static_assert(all<IsElement, SchemaDefinitionImpl, ClassDefinitionImpl, SlotDefinitionImpl,
+                  EnumDefinitionImpl, TypeDefinitionImpl, SubsetDefinitionImpl>());
+// Metadata carriers without a name: not elements.
+static_assert(all<HasMetadata, AnonymousClassExpressionImpl, AnonymousSlotExpressionImpl,
+                  ArrayExpressionImpl, ClassRuleImpl, DimensionExpressionImpl, EnumBindingImpl,
+                  PathExpressionImpl, PatternExpressionImpl, PermissibleValueImpl,
+                  StructuredAliasImpl, TypeMappingImpl, UniqueKeyImpl>());
+static_assert(!ElementRecord<PermissibleValueImpl> && !ElementRecord<StructuredAliasImpl> &&
+              !ElementRecord<UniqueKeyImpl> && !ElementRecord<TypeMappingImpl>);
+static_assert(all<IsSlotExpression, SlotDefinitionImpl, AnonymousSlotExpressionImpl>());
+// An implicit prefix without a range, or a range without an implicit prefix, is not enough.
+static_assert(!SlotExpression<TypeDefinitionImpl> && !SlotExpression<EnumBindingImpl>);
+static_assert(all<IsPlain, AltDescriptionImpl, AnnotationImpl, AnonymousEnumExpressionImpl,
+                  AnonymousTypeExpressionImpl, EnumExpressionImpl, ExampleImpl, ExtensionImpl,
+                  ExtraSlotsExpressionImpl, LocalNameImpl, MatchQueryImpl, PrefixImpl,
+                  ReachabilityQueryImpl, SettingImpl, UnitOfMeasureImpl>());
 
 // Reads the documentation fields the way a generator does, knowing no concrete record type.
 template <CommonMetadata R>

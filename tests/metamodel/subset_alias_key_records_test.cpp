@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "declared_order.h"
+#include "metamodel/records.h"
 
 namespace zareva::metamodel {
 namespace {
@@ -33,8 +36,8 @@ TEST(StructuredAliasRecord, RequiredLiteralFormKeepsItsPlaceByName) {
 }
 
 TEST(StructuredAliasRecord, AliasedSlotsSortBySlotNameBeforeAliases) {
-  const std::string_view leading[] = {"title", "description", "rank", "aliasContexts",
-                                      "aliasPredicate", "aliases"};
+  const std::string_view leading[] = {"title",         "description",    "rank",
+                                      "aliasContexts", "aliasPredicate", "aliases"};
   for (std::size_t i = 0; i < std::size(leading); ++i)
     EXPECT_EQ(StructuredAliasImpl::kFields[i].field, leading[i]) << i;
   EXPECT_EQ(StructuredAliasImpl::kFields[3].key, "contexts");
@@ -59,6 +62,94 @@ TEST(SubsetDefinitionRecord, NameThenRankedMetadataThenNameOrder) {
     EXPECT_EQ(SubsetDefinitionImpl::kFields[i].field, leading[i]) << i;
   EXPECT_EQ(fieldIndex<SubsetDefinitionImpl>("exactMappings") + 1,
             fieldIndex<SubsetDefinitionImpl>("examples"));
+}
+
+template <class R>
+Nested<R> shared(R r) {
+  return std::make_shared<const R>(std::move(r));
+}
+
+Nested<AnnotationImpl> annotation(const char* tag, const char* yaml) {
+  return shared(
+      AnnotationImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
+}
+
+TEST(StructuredAliasRecord, LiteralOnlyAliasesAndWhatTellsThemApart) {
+  const StructuredAliasImpl plain{.literalForm = "DNA"};
+  EXPECT_EQ(plain, StructuredAliasImpl{.literalForm = "DNA"});
+  EXPECT_EQ(hashCode(plain), hashCode(StructuredAliasImpl{.literalForm = "DNA"}));
+  const StructuredAliasImpl exact{.aliasPredicate = AliasPredicateEnum::ExactSynonym,
+                                  .literalForm = "DNA"};
+  EXPECT_NE(plain, exact);
+  EXPECT_NE(hashCode(plain), hashCode(exact));
+  // The aliased predicate stands fifth, after the contexts.
+  const std::string text = toString(exact);
+  EXPECT_EQ(text.rfind("StructuredAliasImpl(None,None,None,List(),Some(ExactSynonym),", 0), 0u)
+      << text;
+}
+
+TEST(StructuredAliasRecord, NestedAliasesAndAnnotationsTakePart) {
+  const auto a = annotation("a", "1\n");
+  const auto b = annotation("b", "2\n");
+  const StructuredAliasImpl ab{.annotations = KeyedMap<AnnotationImpl>::of({{"a", a}, {"b", b}}),
+                               .literalForm = "x"};
+  const StructuredAliasImpl ba{.annotations = KeyedMap<AnnotationImpl>::of({{"b", b}, {"a", a}}),
+                               .literalForm = "x"};
+  EXPECT_EQ(ab, ba);
+  EXPECT_EQ(hashCode(ab), hashCode(ba));
+
+  const StructuredAliasImpl outer{.literalForm = "x",
+                                  .structuredAliases = {StructuredAliasImpl{.literalForm = "y"}}};
+  const StructuredAliasImpl outerOther{
+      .literalForm = "x", .structuredAliases = {StructuredAliasImpl{.literalForm = "z"}}};
+  EXPECT_NE(outer, outerOther);
+  EXPECT_NE(hashCode(outer), hashCode(outerOther));
+  EXPECT_EQ(outer,
+            (StructuredAliasImpl{.literalForm = "x",
+                                 .structuredAliases = {StructuredAliasImpl{.literalForm = "y"}}}));
+}
+
+UniqueKeyImpl uniqueKey(std::initializer_list<const char*> slots, bool nullsInequal = false) {
+  List<Ref<ref::SlotDefinition>>::Items refs;
+  for (const char* s : slots) refs.emplace_back(s);
+  return UniqueKeyImpl{.uniqueKeyName = "k",
+                       .uniqueKeySlots = std::move(refs),
+                       .considerNullsInequal = nullsInequal};
+}
+
+TEST(UniqueKeyRecord, FlagAndSlotOrderCount) {
+  const auto key = uniqueKey({"a", "b"});
+  EXPECT_EQ(key, uniqueKey({"a", "b"}));
+  EXPECT_NE(key, uniqueKey({"a", "b"}, true));
+  EXPECT_NE(hashCode(key), hashCode(uniqueKey({"a", "b"}, true)));
+  EXPECT_NE(key, uniqueKey({"b", "a"}));
+  EXPECT_EQ(
+      toString(uniqueKey({"a"}, true))
+          .rfind("UniqueKeyImpl(k,List(Reference(a)),None,None,None,List(),Map(),Map(),List(),"
+                 "List(),List(),List(),true,List(),",
+                 0),
+      0u);
+}
+
+TEST(SubsetDefinitionRecord, ListsKeepOrderKeyedMapsDoNot) {
+  const auto ext = [](const char* tag) {
+    return shared(
+        ExtensionImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny("v\n")});
+  };
+  const SubsetDefinitionImpl ab{
+      .name = "s",
+      .extensions = KeyedMap<ExtensionImpl>::of({{"a", ext("a")}, {"b", ext("b")}}),
+      .inSubset = {Ref<ref::SubsetDefinition>("p"), Ref<ref::SubsetDefinition>("q")}};
+  SubsetDefinitionImpl ba = ab;
+  ba.extensions = KeyedMap<ExtensionImpl>::of({{"b", ext("b")}, {"a", ext("a")}});
+  EXPECT_EQ(ab, ba);
+  EXPECT_EQ(hashCode(ab), hashCode(ba));
+  SubsetDefinitionImpl qp = ab;
+  qp.inSubset = {Ref<ref::SubsetDefinition>("q"), Ref<ref::SubsetDefinition>("p")};
+  EXPECT_NE(ab, qp);
+  const SubsetDefinitionImpl emptyTitle{.name = "s",
+                                        .title = LocalizedText(runtime::PlainText(""))};
+  EXPECT_NE(SubsetDefinitionImpl{.name = "s"}, emptyTitle);
 }
 
 }  // namespace

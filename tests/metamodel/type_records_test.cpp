@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string_view>
 
 #include "declared_order.h"
+#include "metamodel/records.h"
 
 namespace zareva::metamodel {
 namespace {
@@ -27,9 +29,9 @@ int fieldIndex(std::string_view field) {
 }
 
 TEST(TypeDefinitionRecord, NameFirstThenRankedSlotsByRank) {
-  const std::string_view leading[] = {"name",    "typeUri", "title",  "description", "typeof",
-                                      "base",    "repr",    "pattern", "rank",       "anyOf",
-                                      "exactlyOneOf", "noneOf", "allOf", "aliases"};
+  const std::string_view leading[] = {"name",         "typeUri", "title",   "description", "typeof",
+                                      "base",         "repr",    "pattern", "rank",        "anyOf",
+                                      "exactlyOneOf", "noneOf",  "allOf",   "aliases"};
   for (std::size_t i = 0; i < std::size(leading); ++i)
     EXPECT_EQ(TypeDefinitionImpl::kFields[i].field, leading[i]) << i;
   // Only the type's URI is written under an alias.
@@ -54,9 +56,9 @@ TEST(TypeMappingRecord, KeyFirstAndAliasedSlotsSortByFieldName) {
 }
 
 TEST(UnitOfMeasureRecord, FieldsInNameOrderWithTheCodeKeyAsWritten) {
-  const std::string_view fields[] = {"abbreviation",    "derivation",   "descriptiveName",
-                                     "exactMappings",   "hasQuantityKind", "iec61360code",
-                                     "symbol",          "ucumCode"};
+  const std::string_view fields[] = {"abbreviation",  "derivation",      "descriptiveName",
+                                     "exactMappings", "hasQuantityKind", "iec61360code",
+                                     "symbol",        "ucumCode"};
   for (std::size_t i = 0; i < std::size(fields); ++i)
     EXPECT_EQ(UnitOfMeasureImpl::kFields[i].field, fields[i]) << i;
   EXPECT_EQ(UnitOfMeasureImpl::kFields[5].key, "iec61360code");
@@ -82,6 +84,62 @@ TEST(UnitOfMeasureRecord, EmptyUnitsAreEqualAndOneCodeTellsThemApart) {
 TEST(UnitOfMeasureRecord, AbsentCodeDiffersFromEmptyCode) {
   EXPECT_NE(UnitOfMeasureImpl{}, UnitOfMeasureImpl{.symbol = ""});
   EXPECT_EQ(std::any_cast<Opt<Text>>(productElement(UnitOfMeasureImpl{.symbol = ""}, 6)), "");
+}
+
+Nested<AnnotationImpl> annotation(const char* tag, const char* yaml) {
+  return std::make_shared<const AnnotationImpl>(
+      AnnotationImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
+}
+
+// Fields of several kinds set; every call builds its own lists, maps and nested records.
+TypeDefinitionImpl sampleType() {
+  return TypeDefinitionImpl{
+      .name = "temperature",
+      .typeUri = UriOrCurie::apply("xsd:decimal"),
+      .typeof = Ref<ref::TypeDefinition>("decimal"),
+      .aliases = {"temp", "t"},
+      .annotations = KeyedMap<AnnotationImpl>::of(
+          {{"a", annotation("a", "1\n")}, {"b", annotation("b", "2\n")}}),
+      .unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl{.ucumCode = "Cel"}),
+  };
+}
+
+TEST(TypeDefinitionRecord, EqualOnlyWhenEveryFieldIsEqual) {
+  const TypeDefinitionImpl type = sampleType();
+  EXPECT_EQ(type, type);
+  EXPECT_EQ(type, sampleType());
+  EXPECT_EQ(hashCode(type), hashCode(sampleType()));
+
+  auto closed = sampleType();
+  closed.idPrefixesAreClosed = true;
+  auto otherUnit = sampleType();
+  otherUnit.unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl{.ucumCode = "K"});
+  auto reordered = sampleType();
+  reordered.aliases = {"t", "temp"};
+  auto emptyTitle = sampleType();
+  emptyTitle.title = LocalizedText(runtime::PlainText(""));
+  for (const auto* other : {&closed, &otherUnit, &reordered, &emptyTitle}) {
+    EXPECT_NE(type, *other) << toString(*other);
+    EXPECT_NE(hashCode(type), hashCode(*other)) << toString(*other);
+  }
+}
+
+TEST(TypeDefinitionRecord, KeyedMapsIgnoreEntryOrder) {
+  auto swapped = sampleType();
+  swapped.annotations =
+      KeyedMap<AnnotationImpl>::of({{"b", annotation("b", "2\n")}, {"a", annotation("a", "1\n")}});
+  EXPECT_EQ(sampleType(), swapped);
+  EXPECT_EQ(hashCode(sampleType()), hashCode(swapped));
+}
+
+TEST(TypeMappingRecord, TextFormShowsKeyAndMappedTypeInPlace) {
+  const TypeMappingImpl mapping{.frameworkKey = "sql",
+                                .mappedType = Ref<ref::TypeDefinition>("integer")};
+  const std::string text = toString(mapping);
+  EXPECT_EQ(text.rfind("TypeMappingImpl(sql,None,None,None,List(),Map(),Map(),", 0), 0u) << text;
+  EXPECT_NE(text.find(",None,Some(Reference(integer)),List(),"), std::string::npos) << text;
+  EXPECT_NE(mapping, (TypeMappingImpl{.frameworkKey = "SQL",
+                                      .mappedType = Ref<ref::TypeDefinition>("integer")}));
 }
 
 }  // namespace
