@@ -51,5 +51,7 @@ ZAREVA_FAILURE_KIND(UriSyntaxError, Failure, "URISyntaxException")
 ZAREVA_FAILURE_KIND(InvalidArgument, Failure, "IllegalArgumentException")
 // Positional access outside a record's fields.
 ZAREVA_FAILURE_KIND(IndexOutOfRange, Failure, "IndexOutOfBoundsException")
+// A lookup by key or path that has no entry.
+ZAREVA_FAILURE_KIND(NoSuchElement, Failure, "NoSuchElementException")
 
 }  // namespace zareva::runtime
