@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <type_traits>
 
 #include "metamodel/records.h"
+#include "metamodel/resources.h"
 #include "metamodel_layout.h"
 #include "yaml/compose.h"
 
@@ -23,21 +22,12 @@ using testsupport::Metamodel;
 
 // --- the documents ---
 
-std::string builtinText(const std::string& name) {
-  const std::string path = std::string(ZAREVA_TEST_DATA) + "/../../src/metamodel/builtin/" + name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // meta.yaml and the companions that it imports, as one set of definitions.
 const Metamodel& metamodel() {
   static const Metamodel m = [] {
     Metamodel out;
     for (const char* name : {"meta", "types", "mappings", "extensions", "annotations", "units"})
-      out.add(*yaml::compose(builtinText(std::string(name) + ".yaml")));
+      out.add(*yaml::compose(Resources::read("/" + std::string(name) + ".yaml")));
     return out;
   }();
   return m;
