@@ -1,0 +1,127 @@
+#pragma once
+// The JSON writer every JSON output goes through, and `JsonUtil`, which writes YAML node trees
+// with it. Layout and escaping are fixed to the byte: with an indentation step k > 0 every
+// opening bracket is followed by a line feed and the next level's k more spaces, members and
+// elements after the first by "," and a line feed, a member name by ": ", and every closing
+// bracket comes after a line feed at the enclosing level (so an empty object is "{\n  \n}" at
+// the top level); with k = 0 nothing but the JSON tokens is written. Non-ASCII text is written
+// as UTF-8 unless the settings ask for \u escapes.
+//
+// Threads: a `JsonWriter` belongs to one thread. `withThreadWriter` lends the calling thread's
+// reusable writer; a nested call on the same thread (from inside a stream's `write`, say) gets a
+// fresh writer of its own, so calls never share a writer in progress.
+//
+//   StringOutput out;
+//   JsonUtil::writeJson(*node, out);
+//   std::string text = JsonUtil::yamlToJson(*node);
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/util/byte_output.h"
+#include "yaml/node.h"
+
+namespace zareva::generator::util {
+
+// Settings of one write. The default writes compact JSON with non-ASCII text as UTF-8.
+class JsonWriterConfig {
+ public:
+  // Bytes collected before they are handed to the stream.
+  static constexpr std::size_t kPreferredBufSize = 32768;
+
+  // Throws InvalidArgument for a negative step.
+  JsonWriterConfig withIndentionStep(int step) const;
+  JsonWriterConfig withEscapeUnicode(bool escape) const;
+
+  int indentionStep() const { return indentionStep_; }
+  bool escapeUnicode() const { return escapeUnicode_; }
+
+ private:
+  int indentionStep_ = 0;
+  bool escapeUnicode_ = false;
+};
+
+// Writes one JSON value token by token. Bytes are collected in a buffer and handed to the stream
+// in chunks of at most the buffer size; a writer without a stream keeps the whole text.
+// A text that holds a lone surrogate (a UTF-8 encoded surrogate code point without its partner)
+// fails with RuntimeFailure "illegal char sequence of surrogate pair"; other malformed UTF-8
+// bytes are written as U+FFFD each.
+class JsonWriter {
+ public:
+  // A writer that keeps its text in memory (`text`).
+  explicit JsonWriter(JsonWriterConfig config = {});
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
+  void beginObject();
+  void endObject();
+  void beginArray();
+  void endArray();
+  // The name of the next object member; its value follows.
+  void key(std::string_view name);
+  void stringValue(std::string_view text);
+  // Written as it is; the caller vouches that it is one JSON value (a number in its written form).
+  void rawValue(std::string_view json);
+  void nullValue();
+  void boolValue(bool value);
+
+  // The bytes not yet handed to a stream: the whole text for a writer without one.
+  std::string_view text() const { return {buffer_.data(), count_}; }
+
+ private:
+  friend void withThreadWriter(ByteOutput&, const JsonWriterConfig&,
+                               const std::function<void(JsonWriter&)>&);
+
+  void beginNested(char bracket);
+  void endNested(char bracket);
+  void beforeValue();
+  void newLineAndIndent();
+  void quoted(std::string_view text);
+  void appendRun(const char* data, std::size_t size);
+  void appendEscapedAscii(unsigned char c);
+  void appendCodePoint(char32_t cp);
+  std::size_t appendNonAscii(std::string_view text, std::size_t pos);
+  void ensure(std::size_t size);
+  void put(char c) {
+    ensure(1);
+    buffer_[count_++] = c;
+  }
+  void flushBuffer();
+  // Points the writer at `out` with `config` and a clean state.
+  void attach(ByteOutput* out, const JsonWriterConfig& config);
+  // Forgets the stream and any bytes still held; never throws.
+  void detach() noexcept;
+
+  JsonWriterConfig config_;
+  ByteOutput* out_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t count_ = 0;
+  std::size_t level_ = 0;
+  bool comma_ = false;
+};
+
+// Runs `body` with the calling thread's reusable writer pointed at `out` under `config`, then
+// hands the remaining bytes to `out` (no `flush`). Whatever happens, the writer afterwards holds
+// no bytes and no stream. Failures of `body` and of `out.write` pass unchanged.
+void withThreadWriter(ByteOutput& out, const JsonWriterConfig& config,
+                      const std::function<void(JsonWriter&)>& body);
+
+// Node trees as JSON. Scalars tagged null are null; bool is true for "true", "True" or "TRUE"
+// (trimmed) and false otherwise; int and float are the trimmed text as a number when it is one
+// JSON number, else as a string; any other tag is the text, untrimmed, as a string. Mappings
+// keep their order and duplicates; a scalar key's name is its text, a container key's name its
+// compact JSON text.
+struct JsonUtil {
+  // Writes `node` into `out` with indentation step 2; nothing follows the top-level value.
+  static void writeJson(const yaml::Node& node, ByteOutput& out);
+  // The text `writeJson` would write.
+  static std::string yamlToJson(const yaml::Node& node);
+  // Writes one node with `writer`, for callers that drive a writer themselves.
+  static void encodeValue(const yaml::Node& node, JsonWriter& writer);
+  // Whether `bytes` is exactly one JSON number, white space around it allowed; any magnitude.
+  static bool isJsonNumber(std::string_view bytes);
+};
+
+}  // namespace zareva::generator::util
