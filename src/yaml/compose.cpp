@@ -56,7 +56,8 @@ struct Anchored {
 
 class Composer {
  public:
-  explicit Composer(std::string_view text) : text_(text), cursor_(text), lines_(splitLines(text)) {
+  explicit Composer(std::string_view text)
+      : text_(text), cursor_(text), lines_(DocumentLines::of(text)) {
     if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
@@ -71,7 +72,7 @@ class Composer {
   NodePtr run();
 
  private:
-  Position at(const yaml_mark_t& mark) { return cursor_.at(mark.index); }
+  Position at(const yaml_mark_t& mark) { return cursor_.at(mark); }
   SourceRange range(const yaml_mark_t& start, const yaml_mark_t& end) {
     Position s = at(start);
     return SourceRange{s, at(end), lines_};

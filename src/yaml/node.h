@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "yaml/document_lines.h"
+
 namespace zareva::yaml {
 
 namespace tags {
@@ -26,16 +28,14 @@ inline constexpr std::string_view kSeq = "tag:yaml.org,2002:seq";
 }  // namespace tags
 
 // Zero-based; column and offset count UTF-16 code units, the column from the last line break
-// (LF or CRLF; a lone CR is an ordinary character).
+// (LF or CRLF; a lone CR is an ordinary character). The composer refuses a document whose lines
+// or columns do not fit.
 struct Position {
   std::int64_t offset = 0;
-  std::int64_t line = 0;
-  std::int64_t column = 0;
+  std::int32_t line = 0;
+  std::int32_t column = 0;
   friend bool operator==(const Position&, const Position&) = default;
 };
-
-// The document text split at every line feed (a CR before the LF stays on its line).
-using DocumentLines = std::shared_ptr<const std::vector<std::string>>;
 
 struct SourceRange {
   Position start;

@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "while parsing a flow sequence at line 1, column 4: did not find expected ',' "
                   "or ']' at line 2, column 2",
                   Position{10, 1, 1}},
+        // The context lies before both emoji, the problem after them.
+        ErrorCase{"a: [\xF0\x9F\x98\x80, \xF0\x9F\x98\x80\nb: 3", YamlErrorKind::Parser,
+                  "while parsing a flow sequence at line 1, column 4: did not find expected ',' "
+                  "or ']' at line 2, column 2",
+                  Position{12, 1, 1}},
         ErrorCase{"%YAML 1.1\n%YAML 1.1\n--- a", YamlErrorKind::Parser,
                   "found duplicate %YAML directive at line 2, column 1", Position{10, 1, 0}},
         ErrorCase{"a: 1\nb: *x\n", YamlErrorKind::Composer,

@@ -64,6 +64,18 @@ TEST(ComposePositions, ColumnsCountUtf16CodeUnits) {
   EXPECT_EQ(startOf(e[1].first), (Position{16, 1, 0}));
 }
 
+TEST(ComposePositions, ColumnsRestartAfterLinesWithCharactersBeyondThePlane) {
+  const NodePtr root = compose("a: \xF0\x9F\x98\x80\r\nb: [\xF0\x9F\x98\x80, \xF0\x9F\x98\x80x]\nc: \xF0\x9F\x98\x80\n");
+  const auto& e = root->entries();
+  EXPECT_EQ(endOf(e[0].second), (Position{5, 0, 5}));
+  EXPECT_EQ(startOf(e[1].first), (Position{7, 1, 0}));
+  const auto& items = e[1].second->items();
+  EXPECT_EQ(startOf(items[1]), (Position{15, 1, 8}));
+  EXPECT_EQ(endOf(items[1]), (Position{18, 1, 11}));
+  EXPECT_EQ(startOf(e[2].second), (Position{23, 2, 3}));
+  EXPECT_EQ(endOf(root), (Position{26, 3, 0}));
+}
+
 TEST(ComposePositions, TabsCountOneColumn) {
   const NodePtr root = compose("a:\tb\nc:\t[\td]\n");
   EXPECT_EQ(startOf(root->entries()[0].second), (Position{3, 0, 3}));
