@@ -6,7 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/install-arm64-deps.sh
 
-jobs=$(nproc)
+# Some test sources need about 3 GB to compile under the sanitizers: keep parallel jobs within
+# the memory there is.
+mem_kb=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
+jobs=$(( mem_kb / (3 * 1024 * 1024) ))
+[ "$jobs" -gt "$(nproc)" ] && jobs=$(nproc)
+[ "$jobs" -lt 1 ] && jobs=1
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <tuple>
 #include <type_traits>
 
+#include "all_records.h"
+#include "metamodel_layout.h"
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
@@ -50,15 +51,7 @@ ZAREVA_ARITY(UniqueKeyImpl, 38)
 ZAREVA_ARITY(UnitOfMeasureImpl, 8)
 #undef ZAREVA_ARITY
 
-using AllRecords = ::testing::Types<
-    AltDescriptionImpl, AnnotationImpl, AnonymousClassExpressionImpl, AnonymousEnumExpressionImpl,
-    AnonymousSlotExpressionImpl, AnonymousTypeExpressionImpl, ArrayExpressionImpl,
-    ClassDefinitionImpl, ClassRuleImpl, DimensionExpressionImpl, EnumBindingImpl,
-    EnumDefinitionImpl, EnumExpressionImpl, ExampleImpl, ExtensionImpl, ExtraSlotsExpressionImpl,
-    LocalNameImpl, MatchQueryImpl, PathExpressionImpl, PatternExpressionImpl, PermissibleValueImpl,
-    PrefixImpl, ReachabilityQueryImpl, SchemaDefinitionImpl, SettingImpl, SlotDefinitionImpl,
-    StructuredAliasImpl, SubsetDefinitionImpl, TypeDefinitionImpl, TypeMappingImpl, UniqueKeyImpl,
-    UnitOfMeasureImpl>;
+using testsupport::AllRecords;
 
 template <class R>
 class AllRecordsTest : public ::testing::Test {};
@@ -71,27 +64,13 @@ std::string orderName(std::string_view slot) {
   return s;
 }
 
-std::string lowerCamel(std::string_view slot) {
-  std::string out;
-  bool upper = false;
-  for (char c : slot) {
-    if (c == '_' || c == ' ') {
-      upper = true;
-    } else {
-      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-      upper = false;
-    }
-  }
-  return out;
-}
-
 TYPED_TEST(AllRecordsTest, FieldsFollowTheFieldOrderRule) {
   using R = TypeParam;
   ASSERT_EQ(productArity<R>(), kExpectedArity<R>);
   const auto& fields = R::kFields;
   for (std::size_t i = 0; i < productArity<R>(); ++i) {
     const FieldMeta& f = fields[i];
-    EXPECT_EQ(f.field, lowerCamel(f.slot)) << R::kTypeName;
+    EXPECT_EQ(f.field, testsupport::lowerCamel(f.slot)) << R::kTypeName;
     if (f.flag == FieldFlag::Key) {
       EXPECT_EQ(i, 0u) << R::kTypeName << " key " << f.field;
       EXPECT_EQ(f.order, -2);

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "all_records.h"
 #include "metamodel/records.h"
 #include "metamodel/resources.h"
 #include "metamodel_layout.h"
@@ -118,15 +119,7 @@ const char* flagText(FieldFlag f) {
 
 // --- every record against its class ---
 
-using AllRecords = ::testing::Types<
-    AltDescriptionImpl, AnnotationImpl, AnonymousClassExpressionImpl, AnonymousEnumExpressionImpl,
-    AnonymousSlotExpressionImpl, AnonymousTypeExpressionImpl, ArrayExpressionImpl,
-    ClassDefinitionImpl, ClassRuleImpl, DimensionExpressionImpl, EnumBindingImpl,
-    EnumDefinitionImpl, EnumExpressionImpl, ExampleImpl, ExtensionImpl, ExtraSlotsExpressionImpl,
-    LocalNameImpl, MatchQueryImpl, PathExpressionImpl, PatternExpressionImpl, PermissibleValueImpl,
-    PrefixImpl, ReachabilityQueryImpl, SchemaDefinitionImpl, SettingImpl, SlotDefinitionImpl,
-    StructuredAliasImpl, SubsetDefinitionImpl, TypeDefinitionImpl, TypeMappingImpl, UniqueKeyImpl,
-    UnitOfMeasureImpl>;
+using testsupport::AllRecords;
 
 template <class R>
 class MetamodelLayoutTest : public ::testing::Test {};
