@@ -1,0 +1,62 @@
+#pragma once
+// Schema records built directly for the view tests.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "metamodel/records.h"
+#include "runtime/failure.h"
+
+namespace zareva::schemaview::fixtures {
+
+using namespace metamodel;
+
+inline SchemaDefinitionImpl schema(std::string id) {
+  return SchemaDefinitionImpl{.name = id, .id = Uri(id)};
+}
+
+// A keyed map of named records, in the given order.
+template <class R>
+KeyedMap<R> byName(const std::vector<R>& records) {
+  typename KeyedMap<R>::Entries entries;
+  for (const auto& r : records) entries.insertOrAssign(r.name, std::make_shared<const R>(r));
+  return KeyedMap<R>(std::move(entries));
+}
+
+inline KeyedMap<PrefixImpl> prefixes(
+    std::initializer_list<std::pair<std::string, std::string>> bindings) {
+  KeyedMap<PrefixImpl>::Entries entries;
+  for (const auto& [p, ns] : bindings)
+    entries.insertOrAssign(p, std::make_shared<const PrefixImpl>(PrefixImpl{p, Uri(ns)}));
+  return KeyedMap<PrefixImpl>(std::move(entries));
+}
+
+inline ClassDefinitionImpl cls(std::string name, std::optional<std::string> isA = std::nullopt,
+                               std::vector<std::string> mixins = {}) {
+  ClassDefinitionImpl c{.name = std::move(name)};
+  if (isA) c.isA = Ref<ref::ClassDefinition>(*isA);
+  std::vector<Ref<ref::ClassDefinition>> refs;
+  for (auto& m : mixins) refs.emplace_back(std::move(m));
+  c.mixins = List<Ref<ref::ClassDefinition>>(std::move(refs));
+  return c;
+}
+
+inline std::vector<ClassDefinitionImpl> classesNamed(std::initializer_list<const char*> names) {
+  std::vector<ClassDefinitionImpl> out;
+  for (const char* n : names) out.push_back(cls(n));
+  return out;
+}
+
+template <class F>
+std::string failureMessage(F&& f) {
+  try {
+    f();
+  } catch (const runtime::Failure& e) {
+    return e.message().value_or("<no message>");
+  }
+  return "<no failure>";
+}
+
+}  // namespace zareva::schemaview::fixtures
