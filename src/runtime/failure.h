@@ -53,5 +53,7 @@ ZAREVA_FAILURE_KIND(InvalidArgument, Failure, "IllegalArgumentException")
 ZAREVA_FAILURE_KIND(IndexOutOfRange, Failure, "IndexOutOfBoundsException")
 // A lookup by key or path that has no entry.
 ZAREVA_FAILURE_KIND(NoSuchElement, Failure, "NoSuchElementException")
+// A required value that is absent (a NULL text from the host, say); carries no message.
+ZAREVA_FAILURE_KIND(NullReference, Failure, "NullPointerException")
 
 }  // namespace zareva::runtime
