@@ -228,7 +228,8 @@ TEST(Options, DefaultsWithoutOptions) {
 }
 
 TEST(Options, LoadOptionsKeyAndTextForm) {
-  EXPECT_FALSE(Options::load("{\"inferMessages\":false}").inferMessages);
+  const std::optional<std::string> held = "{\"inferMessages\":false}";
+  EXPECT_FALSE(Options::load(held).inferMessages);
   EXPECT_TRUE(Options::load("{ \"inferMessages\" : true }").inferMessages);
   EXPECT_EQ(toString(LoadOptions{}), "LoadOptions(true)");
   EXPECT_EQ(toString(LoadOptions{.inferMessages = false}), "LoadOptions(false)");
@@ -288,6 +289,8 @@ TEST(Options, ScalaKeys) {
   EXPECT_EQ(Options::scala("{\"package\":\"org.example\",\"generateEmitPrefixes\":false,\"metadataLanguage\":\"de\"}"),
             (ScalaGeneratorOptions{.package = "org.example", .generateEmitPrefixes = false, .metadataLanguage = "de"}));
   EXPECT_EQ(Options::scala("{\"package\":null}").package, "zantrel.zareva.metamodel");
+  EXPECT_EQ(Options::scala("{\"package\":\"Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC\"}").package,
+            "Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC");
 }
 
 TEST(Options, PruningModeForms) {
