@@ -1,0 +1,153 @@
+#include "generator/util/utf8_byte_sink.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "runtime/utf16.h"
+
+namespace zareva::generator::util {
+
+namespace {
+bool isHigh(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLow(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+char32_t combine(char32_t high, char32_t low) { return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00); }
+
+// The surrogate written on its own as three UTF-8 bytes at `pos`, or 0.
+char16_t encodedSurrogate(std::string_view s, std::size_t pos) {
+  if (pos + 2 >= s.size()) return 0;
+  const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
+             b2 = static_cast<unsigned char>(s[pos + 2]);
+  if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) return 0;
+  return static_cast<char16_t>(0xD000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu));
+}
+}  // namespace
+
+void Utf8ByteSink::appendOther(char16_t c) {
+  if (pendingHigh_ != 0) {
+    completePair(c);
+  } else if (isHigh(c)) {
+    setPending(c);
+  } else if (isLow(c)) {
+    putByte('?');
+  } else {
+    putCodePoint(c);
+  }
+}
+
+void Utf8ByteSink::completePair(char16_t c) {
+  const char16_t high = pendingHigh_;
+  setPending(0);
+  if (isLow(c)) {
+    putCodePoint(combine(high, c));
+    return;
+  }
+  putByte('?');
+  append(c);
+}
+
+void Utf8ByteSink::append(std::u16string_view s) {
+  std::size_t i = 0;
+  for (; pendingHigh_ != 0 && i < s.size(); ++i) append(s[i]);
+  while (i < s.size()) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      putByte(static_cast<unsigned char>(c));
+      ++i;
+    } else {
+      i = appendWide(s, i);
+    }
+  }
+}
+
+std::size_t Utf8ByteSink::appendWide(std::u16string_view s, std::size_t i) {
+  const char16_t c = s[i];
+  if (!isHigh(c) && !isLow(c)) {
+    putCodePoint(c);
+  } else if (isLow(c)) {
+    putByte('?');
+  } else if (i + 1 == s.size()) {
+    setPending(c);
+  } else if (isLow(s[i + 1])) {
+    putCodePoint(combine(c, s[i + 1]));
+    return i + 2;
+  } else {
+    putByte('?');
+  }
+  return i + 1;
+}
+
+void Utf8ByteSink::append(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (pendingHigh_ == 0) {
+      std::size_t run = i;
+      while (run < s.size() && static_cast<unsigned char>(s[run]) < 0x80) ++run;
+      putBytes(s.data() + i, run - i);
+      i = run;
+      if (i == s.size()) break;
+    }
+    if (const char16_t unit = encodedSurrogate(s, i); unit != 0) {
+      append(unit);
+      i += 3;
+      continue;
+    }
+    const std::size_t start = i;
+    const char32_t cp = runtime::decodeUtf8(s, i);
+    if (cp > 0xFFFF) {
+      append(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      append(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else if (pendingHigh_ == 0 && cp >= 0x80 && cp != runtime::kReplacementChar) {
+      // Already the bytes putCodePoint would write.
+      putBytes(s.data() + start, i - start);
+    } else {
+      append(static_cast<char16_t>(cp));
+    }
+  }
+}
+
+void Utf8ByteSink::putCodePoint(char32_t cp) {
+  if (cp < 0x80) {
+    putByte(static_cast<unsigned char>(cp));
+  } else if (cp < 0x800) {
+    putByte(static_cast<unsigned char>(0xC0 | (cp >> 6)));
+    putByte(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    putByte(static_cast<unsigned char>(0xE0 | (cp >> 12)));
+    putByte(static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F)));
+    putByte(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
+  } else {
+    putByte(static_cast<unsigned char>(0xF0 | (cp >> 18)));
+    putByte(static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F)));
+    putByte(static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F)));
+    putByte(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+void Utf8ByteSink::putBytes(const char* data, std::size_t size) {
+  while (size > 0) {
+    if (position_ == kBufferSize) flushBuffer();
+    const std::size_t room = static_cast<std::size_t>(kBufferSize - position_);
+    const std::size_t n = std::min(room, size);
+    std::memcpy(buffer_.data() + position_, data, n);
+    position_ += static_cast<std::int32_t>(n);
+    data += n;
+    size -= n;
+  }
+}
+
+void Utf8ByteSink::flushBuffer() {
+  if (position_ == 0) return;
+  out_.write(buffer_.data(), static_cast<std::size_t>(position_));
+  position_ = 0;
+}
+
+void Utf8ByteSink::flush() {
+  if (pendingHigh_ != 0) {
+    setPending(0);
+    putByte('?');
+  }
+  flushBuffer();
+  out_.flush();
+}
+
+}  // namespace zareva::generator::util

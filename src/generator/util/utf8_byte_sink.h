@@ -1,0 +1,72 @@
+#pragma once
+// The buffered UTF-8 encoder text generators write through. Malformed UTF-16 never fails: a low
+// surrogate without a high one before it, a high surrogate not followed by a low one and a high
+// surrogate still pending at `flush` each become "?". A high surrogate at the end of one
+// `append` may be completed by a low surrogate at the start of the next. Bytes reach the stream
+// in 8192-byte chunks (handed over when the buffer is full and another byte arrives) and the
+// rest at `flush`. One sink per document, confined to one thread; the stream stays the caller's.
+//
+//   Utf8ByteSink sink(out);
+//   sink.append(u"h\u00e9llo");   // 68 C3 A9 6C 6C 6F
+//   sink.flush();
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "generator/util/byte_output.h"
+#include "generator/util/char_sink.h"
+
+namespace zareva::generator::util {
+
+class Utf8ByteSink final : public CharSink {
+ public:
+  static constexpr std::int32_t kBufferSize = 8192;
+
+  explicit Utf8ByteSink(ByteOutput& out) : out_(out) {}
+  Utf8ByteSink(const Utf8ByteSink&) = delete;
+  Utf8ByteSink& operator=(const Utf8ByteSink&) = delete;
+
+  void append(char16_t unit) override {
+    if (unit < fastLimit_) {
+      putByte(static_cast<unsigned char>(unit));
+    } else {
+      appendOther(unit);
+    }
+  }
+  void append(std::u16string_view text) override;
+  // UTF-8 text; a surrogate encoded on its own counts as that code unit, any other malformed
+  // byte as U+FFFD.
+  void append(std::string_view utf8) override;
+  void append(const char* utf8) { append(std::string_view(utf8)); }
+  // The low 8 bits of `c` as one byte, untested and regardless of a pending surrogate.
+  void appendAscii(char c) { putByte(static_cast<unsigned char>(c)); }
+  // Settles a pending high surrogate as "?" and hands every buffered byte to the stream, then
+  // flushes it.
+  void flush();
+
+  void putByte(unsigned char b) {
+    if (position_ == kBufferSize) flushBuffer();
+    buffer_[static_cast<std::size_t>(position_++)] = static_cast<char>(b);
+  }
+  void flushBuffer();
+
+ private:
+  void appendOther(char16_t c);
+  std::size_t appendWide(std::u16string_view s, std::size_t i);
+  void completePair(char16_t c);
+  void putCodePoint(char32_t cp);
+  void putBytes(const char* data, std::size_t size);
+  void setPending(char16_t high) {
+    pendingHigh_ = high;
+    fastLimit_ = high == 0 ? 128 : 0;
+  }
+
+  ByteOutput& out_;
+  std::array<char, kBufferSize> buffer_;
+  std::int32_t position_ = 0;
+  char16_t pendingHigh_ = 0;
+  // Below it a unit is one byte; 0 while a high surrogate waits, so that every unit is checked.
+  char16_t fastLimit_ = 128;
+};
+
+}  // namespace zareva::generator::util
