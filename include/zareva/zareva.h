@@ -1,6 +1,46 @@
 /* libzareva: the ZareVA schema language as a native library.
  *
- * Thread safety: every function may be called from any thread, also concurrently.
+ * A host creates a runtime context (an isolate) and receives a thread handle for the calling
+ * thread; every other thread that calls in attaches itself first. Every entry point takes the
+ * calling thread's handle first and runs entirely on the calling thread; the library starts no
+ * threads of its own.
+ *
+ *   zareva_isolate *iso; zareva_thread *th;
+ *   if (zareva_isolate_create(&iso, &th) != ZAREVA_OK) abort();
+ *   char *report = NULL, *error = NULL;
+ *   int64_t schema = zareva_load_file(th, "person.yaml", NULL, &report, &error);
+ *   ...
+ *   zareva_free(th, report); zareva_free(th, error);
+ *   zareva_close(th, schema);
+ *   zareva_isolate_tear_down(th);
+ *
+ * Conventions of every zareva_ entry point:
+ * - Thread handle: a NULL thread handle prints one line to standard error and ends the process
+ *   with exit status 2. A non-NULL handle must be one that zareva_isolate_create or
+ *   zareva_thread_attach gave the calling thread and that is still attached; anything else (a
+ *   detached handle, one of another thread, a pointer the library never returned) is not
+ *   checked, and what happens then is undefined.
+ * - Texts in are NUL-terminated UTF-8; NULL means absent, which differs from "". Malformed
+ *   UTF-8 does not fail a call: each malformed byte reads as U+FFFD. The library never keeps
+ *   or writes a text it is given.
+ * - Out-parameters (char **) may be NULL when the result is not wanted. Each non-NULL one is set
+ *   to NULL on entry, before anything else happens, and is written at most once more.
+ * - Returned texts (results and out-parameters) are NUL-terminated UTF-8 blocks of the C
+ *   allocator that belong to the caller from the moment the call returns; release each once
+ *   with zareva_free. The library never touches them again.
+ * - Failures never leave an entry point: a call that fails returns NULL (texts) or 0 (schema
+ *   handles) and stores its error text through the error out-parameter. Without memory for the
+ *   error text the call still fails, with the error out-parameter left NULL.
+ * - Options are a JSON object per call (NULL or "" means all defaults). The load options have
+ *   one key, "inferMessages" (boolean, default true): complete every reported issue with its
+ *   message and details. Malformed options fail with "malformed options: " and the reason.
+ * - Schema handles are numbered from 1 upward per isolate, one per successful load, and never
+ *   reused; 0 and negative numbers never name a schema.
+ *
+ * Threads: any attached thread may call any entry point at any time, also concurrently with
+ * other threads and on the same schema handle. A call that has found its schema keeps using it
+ * to its end even when another thread closes the handle meanwhile. Calls made while, or after,
+ * the isolate is being torn down are not allowed; what they do is undefined.
  */
 #ifndef ZAREVA_ZAREVA_H
 #define ZAREVA_ZAREVA_H
@@ -17,10 +57,77 @@ extern "C" {
 #define ZAREVA_API
 #endif
 
-/* The version of this C interface; 2 for this header.
- *   if (zareva_abi_version() != 2) abort();
+/* ---- Runtime context ------------------------------------------------------------------------ */
+
+typedef struct zareva_isolate zareva_isolate;
+typedef struct zareva_thread zareva_thread;
+
+/* Results of the runtime-context functions. */
+#define ZAREVA_OK 0
+#define ZAREVA_ERROR_ARGUMENT 1 /* a required pointer argument was NULL, or not attached */
+#define ZAREVA_ERROR_MEMORY 2   /* no memory for the isolate or the thread record */
+
+/* Creates an isolate, with an empty schema handle table, and attaches the calling thread to it.
+ * Both out-parameters must be non-NULL; both are set to NULL first and, on ZAREVA_OK, to the new
+ * isolate and the calling thread's handle. Isolates share nothing: each numbers its schemas from
+ * 1. May be called from any thread at any time.
+ *
+ *   zareva_isolate *iso; zareva_thread *th;
+ *   if (zareva_isolate_create(&iso, &th) != ZAREVA_OK) abort();
  */
-ZAREVA_API int32_t zareva_abi_version(void);
+ZAREVA_API int zareva_isolate_create(zareva_isolate **isolate, zareva_thread **thread);
+
+/* Attaches the calling thread to `isolate` and stores its thread handle through `thread` (set to
+ * NULL first). A thread that is already attached receives the handle it has. Safe concurrently
+ * with every call but zareva_isolate_tear_down.
+ *
+ *   zareva_thread *th;
+ *   zareva_thread_attach(iso, &th);   // in each worker thread, before its first call
+ */
+ZAREVA_API int zareva_thread_attach(zareva_isolate *isolate, zareva_thread **thread);
+
+/* Detaches the thread whose handle this is; the handle is invalid afterwards. The thread must
+ * not be inside a call. Schemas stay open: they belong to the isolate, not to a thread.
+ * NULL gives ZAREVA_ERROR_ARGUMENT. */
+ZAREVA_API int zareva_thread_detach(zareva_thread *thread);
+
+/* The calling thread's handle in `isolate`, or NULL when the thread is not attached to it (or
+ * `isolate` is NULL). Does not attach. */
+ZAREVA_API zareva_thread *zareva_thread_current(zareva_isolate *isolate);
+
+/* Tears down the isolate of `thread`: drops every schema that was not closed and invalidates the
+ * isolate and every thread handle of it. No other thread may be inside a call into this isolate
+ * or enter one afterwards; texts returned earlier stay valid and are still released with
+ * zareva_free. NULL gives ZAREVA_ERROR_ARGUMENT. */
+ZAREVA_API int zareva_isolate_tear_down(zareva_thread *thread);
+
+/* ---- Entry points --------------------------------------------------------------------------- */
+
+/* The version of this C interface; 2 for this header. Never fails.
+ *
+ *   if (zareva_abi_version(th) != 2) abort();
+ */
+ZAREVA_API int32_t zareva_abi_version(zareva_thread *thread);
+
+/* The build information: a JSON object with, in this order, "abi_version" (2),
+ * "keplith_version", "metamodel_version", "platform" ("NATIVE"), "runtime" (the C library's
+ * name and version, for example "glibc 2.36"; left out when unknown) and "compiler_version".
+ * Returns the text (the caller's, release with zareva_free) or NULL with the error text through
+ * `error` (may be NULL). Concurrent calls are safe and give the same text.
+ *
+ *   char *info = zareva_build_info(th, NULL);
+ *   puts(info); zareva_free(th, info);
+ */
+ZAREVA_API char *zareva_build_info(zareva_thread *thread, char **error);
+
+/* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
+ * Calls on other threads that already use the schema finish normally; the number is not issued
+ * again. */
+ZAREVA_API void zareva_close(zareva_thread *thread, int64_t handle);
+
+/* Releases a text that the library returned (a document, a report or an error text). NULL is
+ * ignored. Each text is released exactly once; any other pointer is undefined behaviour. */
+ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,123 @@
+#include "nativelib/c_conventions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "nativelib/error_text.h"
+#include "nativelib/failures.h"
+#include "runtime/utf16.h"
+
+namespace zareva::nativelib {
+
+namespace {
+constexpr std::size_t kLargestText = 2147483647;
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
+
+// The UTF-16 unit of a surrogate written as three UTF-8 bytes at `pos`, or 0.
+char32_t encodedSurrogate(std::string_view s, std::size_t pos) {
+  if (pos + 2 >= s.size()) return 0;
+  const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
+             b2 = static_cast<unsigned char>(s[pos + 2]);
+  if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) return 0;
+  return 0xD000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+}
+
+bool allAscii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Valid sequences copied, every malformed byte replaced; `surrogates` also turns encoded
+// surrogates into "?" or, for a pair, the code point's four bytes.
+std::string sanitize(std::string_view text, bool surrogates) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    if (surrogates) {
+      if (const char32_t unit = encodedSurrogate(text, i); unit != 0) {
+        const char32_t low = unit <= 0xDBFF ? encodedSurrogate(text, i + 3) : 0;
+        if (low >= 0xDC00) {
+          runtime::appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+          i += 6;
+        } else {
+          out += '?';
+          i += 3;
+        }
+        continue;
+      }
+    }
+    const std::size_t start = i;
+    if (runtime::decodeUtf8(text, i) == runtime::kReplacementChar && i == start + 1) {
+      out += kReplacement;
+    } else {
+      out.append(text.substr(start, i - start));
+    }
+  }
+  return out;
+}
+}  // namespace
+
+Text fromC(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  const std::size_t length = std::strlen(text);
+  if (length > kLargestText) {
+    throw runtime::InvalidArgument(std::string("a text of 2147483648 bytes or more"));
+  }
+  const std::string_view bytes(text, length);
+  if (allAscii(bytes)) return std::string(bytes);
+  return sanitize(bytes, false);
+}
+
+std::vector<Text> strings(const char* const* array, std::int32_t count) {
+  if (count < 1) return {};
+  if (array == nullptr) {
+    throw runtime::InvalidArgument("import map has " + std::to_string(count) + " entries but no array");
+  }
+  std::vector<Text> texts;
+  texts.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) texts.push_back(fromC(array[i]));
+  return texts;
+}
+
+std::string wellFormedUtf8(std::string_view text) {
+  return allAscii(text) ? std::string(text) : sanitize(text, true);
+}
+
+char* copy(const Text& text) {
+  if (!text) throw NullReference();
+  const std::string bytes = wellFormedUtf8(*text);
+  auto* block = static_cast<char*>(std::malloc(bytes.size() + 1));
+  if (block == nullptr) throw OutOfMemory(std::string("malloc of unmanaged memory"));
+  std::memcpy(block, bytes.data(), bytes.size());
+  block[bytes.size()] = '\0';
+  return block;
+}
+
+void report(char** error, const std::exception_ptr& failure) noexcept {
+  std::string text;
+  try {
+    text = describe(failure);
+  } catch (...) {
+    try {
+      text = kUnrecoverableText;
+    } catch (...) {
+      return;
+    }
+  }
+  if (error == nullptr) return;
+  try {
+    *error = copy(text);
+  } catch (...) {
+    // The caller still sees the failed result, without a text.
+  }
+}
+
+}  // namespace zareva::nativelib

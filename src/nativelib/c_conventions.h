@@ -1,0 +1,44 @@
+#pragma once
+// What every entry point shares: C texts in and out, out-parameters, error reports.
+//
+//   clear(error);
+//   try { auto path = fromC(cPath); ... } catch (...) { report(error, std::current_exception()); }
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zareva::nativelib {
+
+using Text = std::optional<std::string>;
+
+// Stores NULL through an out-parameter unless it is NULL itself.
+inline void clear(char** out) noexcept {
+  if (out != nullptr) *out = nullptr;
+}
+
+// NULL is absent; otherwise the bytes before the NUL, each malformed UTF-8 byte becoming
+// U+FFFD. Throws InvalidArgument for a text of 2^31 bytes or more.
+Text fromC(const char* text);
+
+// The texts of a C array of `count` pointers; a NULL pointer gives an absent element. A count
+// below 1 gives none without reading `array`; a NULL array with a count of 1 or more throws
+// InvalidArgument "import map has {count} entries but no array".
+std::vector<Text> strings(const char* const* array, std::int32_t count);
+
+// A NUL-terminated UTF-8 copy in a block of exactly its length plus one from malloc. A lone
+// encoded surrogate becomes "?", an encoded pair its four-byte form. Throws NullReference for an
+// absent text and OutOfMemory "malloc of unmanaged memory".
+char* copy(const Text& text);
+
+// Stores a copy of the failure's error text through `error` unless it is NULL; when the text
+// cannot be formed it is "unrecoverable error in the ZareVA native library", and when it cannot
+// be copied nothing is stored. Never fails.
+void report(char** error, const std::exception_ptr& failure) noexcept;
+
+// Text in well-formed UTF-8, as `copy` writes it.
+std::string wellFormedUtf8(std::string_view text);
+
+}  // namespace zareva::nativelib

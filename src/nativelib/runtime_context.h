@@ -1,0 +1,30 @@
+#pragma once
+// The runtime context behind `zareva_isolate` and `zareva_thread`. An isolate owns the request
+// service (with its handle table) and one record per attached host thread; a thread handle is a
+// pointer to such a record.
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "nativelib/native_api.h"
+#include "zareva/zareva.h"
+
+struct zareva_thread {
+  zareva_isolate* isolate;
+  std::thread::id owner;
+};
+
+struct zareva_isolate {
+  zareva::nativelib::NativeApi api;
+  std::mutex threadsMutex;
+  std::unordered_map<std::thread::id, std::unique_ptr<zareva_thread>> threads;
+};
+
+namespace zareva::nativelib {
+
+// The entry step of every export: a NULL thread handle writes one line to standard error and
+// ends the process with status 2; otherwise the isolate's request service.
+NativeApi& enter(zareva_thread* thread, const char* function);
+
+}  // namespace zareva::nativelib

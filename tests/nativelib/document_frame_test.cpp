@@ -1,0 +1,74 @@
+#include "nativelib/document_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "nativelib/bad_request.h"
+
+namespace zareva::nativelib {
+namespace {
+
+// Writes `size` bytes, checks the handle first and the options second, then maybe fails.
+class Fixed final : public Generator {
+ public:
+  Fixed(std::size_t size, bool fail) : size_(size), fail_(fail) {}
+  void generate(NativeApi& api, std::int64_t handle, const Text& options,
+                generator::util::ByteOutput& out) const override {
+    if (handle != 0) api.view(handle);
+    if (options && *options == " ") throw BadRequest("malformed options: blank");
+    seen = options;
+    const std::string bytes(size_, 'd');
+    out.write(bytes.data(), bytes.size());
+    if (fail_) throw runtime::RuntimeFailure(std::string("generator broke"));
+  }
+  mutable Text seen;
+
+ private:
+  std::size_t size_;
+  bool fail_;
+};
+
+TEST(DocumentFrame, ReturnsDocumentsThatFillTheBlockExactly) {
+  NativeApi api;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{32768}, std::size_t{65536}}) {
+    char* error = reinterpret_cast<char*>(0x1);
+    char* text = document(api, 0, "", &error, Fixed(size, false));
+    EXPECT_EQ(error, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::strlen(text), size);
+    std::free(text);
+  }
+}
+
+TEST(DocumentFrame, PassesOptionsAsTextAbsentOrEmpty) {
+  NativeApi api;
+  const Fixed binding(1, false);
+  std::free(document(api, 0, nullptr, nullptr, binding));
+  EXPECT_EQ(binding.seen, std::nullopt);
+  std::free(document(api, 0, "", nullptr, binding));
+  EXPECT_EQ(binding.seen, std::string());
+  std::free(document(api, 0, "{\"a\":\xFF}", nullptr, binding));
+  EXPECT_EQ(binding.seen, std::string("{\"a\":\xEF\xBF\xBD}"));
+}
+
+TEST(DocumentFrame, FailuresReleaseTheBlockAndReportTheirText) {
+  NativeApi api;
+  char* error = nullptr;
+  EXPECT_EQ(document(api, 0, nullptr, &error, Fixed(40000, true)), nullptr);
+  EXPECT_STREQ(error, "generator broke");
+  std::free(error);
+  // The handle is looked up before the options are read.
+  EXPECT_EQ(document(api, -5, " ", &error, Fixed(1, false)), nullptr);
+  EXPECT_STREQ(error, "schema handle -5 is unknown or already closed");
+  std::free(error);
+  EXPECT_EQ(document(api, 0, " ", &error, Fixed(1, false)), nullptr);
+  EXPECT_STREQ(error, "malformed options: blank");
+  std::free(error);
+  EXPECT_EQ(document(api, 0, nullptr, nullptr, Fixed(1, true)), nullptr);
+}
+
+}  // namespace
+}  // namespace zareva::nativelib
