@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the tests natively, then under ASan and UBSan, then
-# cross-built for aarch64 under user-mode emulation.
+# Installs what is missing, builds and runs the tests natively, checks what libzareva.so exports
+# and that a host finds the installed library, runs the concurrency tests under TSan, then all
+# tests under ASan and UBSan, then cross-built for aarch64 under user-mode emulation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -25,6 +26,29 @@ run() {  # build dir, extra cmake args...
 
 run build
 ./build/examples/zareva_example
+
+# Only the C interface is visible.
+exported=$(nm -D --defined-only build/src/libzareva.so | awk '{print $3}' | sort | tr '\n' ' ')
+expected="zareva_abi_version zareva_build_info zareva_close zareva_free zareva_isolate_create \
+zareva_isolate_tear_down zareva_thread_attach zareva_thread_current zareva_thread_detach "
+if [ "$exported" != "$expected" ]; then
+  echo "libzareva.so exports: $exported"; echo "expected:             $expected"; exit 1
+fi
+
+# A host builds against the installed library through pkg-config and through its CMake package.
+rm -rf build/stage build/example-host
+cmake --install build --prefix "$PWD/build/stage" >/dev/null
+cc -o build/stage/host-pkgconfig examples/host.c -Wl,-rpath,"$PWD/build/stage/lib" \
+  $(PKG_CONFIG_PATH="$PWD/build/stage/lib/pkgconfig" pkg-config --cflags --libs zareva)
+cmake -S examples -B build/example-host -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/stage" >/dev/null
+cmake --build build/example-host >/dev/null
+./build/stage/host-pkgconfig examples/person.yaml >/dev/null
+./build/example-host/zareva_example examples/person.yaml >/dev/null
+
+echo "== build-tsan"
+cmake -S . -B build-tsan -G Ninja -DZAREVA_WERROR=$werror -DZAREVA_TSAN=ON -DZAREVA_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target zareva_tests
+TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/zareva_tests --gtest_filter='*Concurren*'
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run build-sanitize -DZAREVA_SANITIZE=ON -DZAREVA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
