@@ -92,7 +92,7 @@ std::string wellFormedUtf8(std::string_view text) {
 }
 
 char* copy(const Text& text) {
-  if (!text) throw NullReference();
+  if (!text) throw runtime::NullReference();
   const std::string bytes = wellFormedUtf8(*text);
   auto* block = static_cast<char*>(std::malloc(bytes.size() + 1));
   if (block == nullptr) throw OutOfMemory(std::string("malloc of unmanaged memory"));

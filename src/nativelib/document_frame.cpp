@@ -1,5 +1,7 @@
 #include "nativelib/document_frame.h"
 
+#include <cxxabi.h>
+
 #include <optional>
 
 #include "nativelib/unmanaged_output_stream.h"
@@ -7,7 +9,7 @@
 namespace zareva::nativelib {
 
 char* document(NativeApi& api, std::int64_t handle, const char* options, char** error,
-               const Generator& generator) noexcept {
+               const Generator& generator) {
   clear(error);
   std::optional<UnmanagedOutputStream> out;
   try {
@@ -15,6 +17,8 @@ char* document(NativeApi& api, std::int64_t handle, const char* options, char** 
     const Text text = fromC(options);
     generator.generate(api, handle, text, *out);
     return out->take();
+  } catch (const abi::__forced_unwind&) {
+    throw;  // a cancelled host thread unwinds through the call
   } catch (...) {
     if (out) out->discard();
     report(error, std::current_exception());

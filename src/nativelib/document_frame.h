@@ -22,9 +22,10 @@ class Generator {
                         generator::util::ByteOutput& out) const = 0;
 };
 
-// The document, or NULL with the error text stored through `error` (when not NULL).
+// The document, or NULL with the error text stored through `error` (when not NULL). Only the
+// unwinding of a cancelled thread leaves it.
 char* document(NativeApi& api, std::int64_t handle, const char* options, char** error,
-               const Generator& generator) noexcept;
+               const Generator& generator);
 
 // The binding of zareva_build_info: ignores handle and options.
 const Generator& buildInfoBinding();

@@ -14,7 +14,7 @@ std::string named(const char* name, const char* message) { return std::string(na
 }  // namespace
 
 std::string describe(const std::exception_ptr& failure) {
-  if (!failure) throw NullReference();
+  if (!failure) throw runtime::NullReference();
   try {
     std::rethrow_exception(failure);
   } catch (const BadRequest& refused) {

@@ -6,8 +6,6 @@ namespace zareva::nativelib {
 
 // The C allocator gave no memory, or an output would outgrow the largest block.
 ZAREVA_FAILURE_KIND(OutOfMemory, runtime::Failure, "OutOfMemoryError")
-// A text the request needs was absent (a NULL import name, say).
-ZAREVA_FAILURE_KIND(NullReference, runtime::Failure, "NullPointerException")
 // An operation out of order, such as a write after the output block was handed over.
 ZAREVA_FAILURE_KIND(IllegalState, runtime::Failure, "IllegalStateException")
 

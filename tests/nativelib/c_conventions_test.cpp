@@ -46,7 +46,7 @@ TEST(Copy, ExactLengthPlusNulAndRepairedSurrogates) {
   text = copy(std::string("a\xED\xA0\xBD" "b\xED\xA0\xBD\xED\xB8\x80"));
   EXPECT_STREQ(text, "a?b\xF0\x9F\x98\x80");
   std::free(text);
-  EXPECT_THROW(copy(std::nullopt), NullReference);
+  EXPECT_THROW(copy(std::nullopt), runtime::NullReference);
 }
 
 TEST(Report, StoresTheTextOrTheFallback) {

@@ -27,7 +27,7 @@ TEST(Describe, FormsTheCallerFacingText) {
   EXPECT_EQ(textOf(runtime::RuntimeFailure(std::string("no class named X"))), "no class named X");
   EXPECT_EQ(textOf(runtime::RuntimeFailure()), "RuntimeException");
   EXPECT_EQ(textOf(runtime::InvalidArgument(std::string())), "IllegalArgumentException: ");
-  EXPECT_EQ(textOf(NullReference()), "NullPointerException");
+  EXPECT_EQ(textOf(runtime::NullReference()), "NullPointerException");
   EXPECT_EQ(textOf(OutOfMemory(std::string("malloc of unmanaged memory"))),
             "OutOfMemoryError: malloc of unmanaged memory");
   EXPECT_EQ(textOf(std::bad_alloc()), "OutOfMemoryError");
@@ -35,7 +35,7 @@ TEST(Describe, FormsTheCallerFacingText) {
 }
 
 TEST(Describe, FailsWithoutAFailure) {
-  EXPECT_THROW(describe(nullptr), NullReference);
+  EXPECT_THROW(describe(nullptr), runtime::NullReference);
   EXPECT_THROW(describe(std::make_exception_ptr(42)), runtime::InvalidArgument);
 }
 
