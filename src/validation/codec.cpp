@@ -1,5 +1,6 @@
 #include "validation/codec.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -80,7 +81,8 @@ NodePtr encodeOptionalUri(const std::optional<runtime::Uri>& value) {
 
 NodePtr encodeCodeRegion(const CodeRegionImpl& region) {
   std::vector<yaml::Entry> entries;
-  if (region.endColumn) entries.emplace_back(key("end_column"), encodeOptionalInt(region.endColumn));
+  if (region.endColumn)
+    entries.emplace_back(key("end_column"), encodeOptionalInt(region.endColumn));
   if (region.endLine) entries.emplace_back(key("end_line"), encodeOptionalInt(region.endLine));
   entries.emplace_back(key("start_column"), encodeInt(region.startColumn));
   entries.emplace_back(key("start_line"), encodeInt(region.startLine));
@@ -130,7 +132,9 @@ const IssueKindCodec& IssueCodec::codecOf(IssueKind kind) const {
   return codecs_[static_cast<std::size_t>(kind)];
 }
 
-NodePtr IssueCodec::encode(const SchemaIssue& issue) const { return codecOf(issue.kind()).encode(issue); }
+NodePtr IssueCodec::encode(const SchemaIssue& issue) const {
+  return codecOf(issue.kind()).encode(issue);
+}
 
 const IssueCodec& issueCodec() {
   static const IssueCodec kCodec;

@@ -23,9 +23,9 @@ constexpr std::size_t alternativeIndex() {
 
 #define ZAREVA_ISSUE_FIELD_INFO(Type, member, key) \
   IssueFieldInfo{alternativeIndex<Type>(), #member, key},
-#define ZAREVA_ISSUE_KIND_INFO(Name, Severity, Own, messageTemplate, detailsTemplate)             \
-  IssueKindInfo{IssueKind::Name,           #Name, #Name "Impl", IssueSeverity::Severity, {Own}, \
-                messageTemplate,           detailsTemplate},
+#define ZAREVA_ISSUE_KIND_INFO(Name, Severity, Own, messageTemplate, detailsTemplate)      \
+  IssueKindInfo{IssueKind::Name, #Name,           #Name "Impl",   IssueSeverity::Severity, \
+                {Own},           messageTemplate, detailsTemplate},
 
 const std::vector<IssueKindInfo>& kindTable() {
   static const std::vector<IssueKindInfo> kTable = {
@@ -55,8 +55,10 @@ std::int32_t fieldValueHash(const IssueFieldValue& value) {
     std::int32_t operator()(const NullableText& t) const { return optionalTextHash(t); }
     std::int32_t operator()(const TextList& list) const {
       std::uint32_t h = static_cast<std::uint32_t>(runtime::textHash("Seq"));
-      for (const auto& t : list) h = runtime::murmurMix(h, static_cast<std::uint32_t>(runtime::textHash(t)));
-      return static_cast<std::int32_t>(runtime::murmurFinalize(h, static_cast<std::uint32_t>(list.size())));
+      for (const auto& t : list)
+        h = runtime::murmurMix(h, static_cast<std::uint32_t>(runtime::textHash(t)));
+      return static_cast<std::int32_t>(
+          runtime::murmurFinalize(h, static_cast<std::uint32_t>(list.size())));
     }
     std::int32_t operator()(const runtime::UriOrCurie& v) const { return v.hashCode(); }
   };
@@ -177,7 +179,8 @@ SchemaIssue SchemaIssue::make(IssueKind kind, std::vector<IssueFieldValue> own,
     throw runtime::InvalidArgument("requirement failed: unknown issue kind");
   const IssueKindInfo& info = kindInfo(kind);
   bool fits = own.size() == info.ownFields.size();
-  for (std::size_t i = 0; fits && i < own.size(); ++i) fits = own[i].index() == info.ownFields[i].type;
+  for (std::size_t i = 0; fits && i < own.size(); ++i)
+    fits = own[i].index() == info.ownFields[i].type;
   if (!fits)
     throw runtime::InvalidArgument("requirement failed: fields do not match the issue kind " +
                                    std::string(info.name));
@@ -195,8 +198,8 @@ bool operator==(const SchemaIssue& a, const SchemaIssue& b) {
   if (a.data_ == b.data_) return true;
   const auto& x = *a.data_;
   const auto& y = *b.data_;
-  return x.kind == y.kind && x.own == y.own && x.location == y.location &&
-         x.details == y.details && x.message == y.message;
+  return x.kind == y.kind && x.own == y.own && x.location == y.location && x.details == y.details &&
+         x.message == y.message;
 }
 
 std::int32_t SchemaIssue::hashCode() const {

@@ -68,11 +68,14 @@ struct IssueLocationImpl {
 #define ZAREVA_ISSUE_KIND_ENUM(Name, Severity, Own, messageTemplate, detailsTemplate) Name,
 #define ZAREVA_ISSUE_FIELD_NONE(Type, member, key)
 // The kinds, in alphabetical order of their names.
-enum class IssueKind : std::uint8_t { ZAREVA_ISSUE_KINDS(ZAREVA_ISSUE_KIND_ENUM, ZAREVA_ISSUE_FIELD_NONE) };
+enum class IssueKind : std::uint8_t {
+  ZAREVA_ISSUE_KINDS(ZAREVA_ISSUE_KIND_ENUM, ZAREVA_ISSUE_FIELD_NONE)
+};
 #undef ZAREVA_ISSUE_KIND_ENUM
 #undef ZAREVA_ISSUE_FIELD_NONE
 
-inline constexpr std::size_t kIssueKindCount = static_cast<std::size_t>(IssueKind::UnknownStringReference) + 1;
+inline constexpr std::size_t kIssueKindCount =
+    static_cast<std::size_t>(IssueKind::UnknownStringReference) + 1;
 
 // The value of one own field; the alternatives are the field types of the kind table.
 using IssueFieldValue = std::variant<Text, NullableText, TextList, runtime::UriOrCurie>;
@@ -142,15 +145,17 @@ class SchemaIssue {
 // Inferring a completed issue gives an equal issue.
 SchemaIssue infer(const SchemaIssue& issue);
 
-// The kind records. Own fields first, in declared order, then location, details and message; a
-// record converts to SchemaIssue and back (`SchemaIssue::as`).
 // Expands a field sequence "(T, m, k)(T, m, k)..." through the A/B pair named first; the pair
 // leaves its own name behind, which the paste turns into the empty *_END.
 #define ZAREVA_ISSUE_SEQ(...) ZAREVA_ISSUE_SEQ_I(__VA_ARGS__)
 #define ZAREVA_ISSUE_SEQ_I(...) __VA_ARGS__##_END
 #define ZAREVA_ISSUE_FIELD_TUPLE(Type, member, key) (Type, member, key)
-#define ZAREVA_ISSUE_MEMBERS_A(Type, member, key) Type member; ZAREVA_ISSUE_MEMBERS_B
-#define ZAREVA_ISSUE_MEMBERS_B(Type, member, key) Type member; ZAREVA_ISSUE_MEMBERS_A
+#define ZAREVA_ISSUE_MEMBERS_A(Type, member, key) \
+  Type member;                                    \
+  ZAREVA_ISSUE_MEMBERS_B
+#define ZAREVA_ISSUE_MEMBERS_B(Type, member, key) \
+  Type member;                                    \
+  ZAREVA_ISSUE_MEMBERS_A
 #define ZAREVA_ISSUE_MEMBERS_A_END
 #define ZAREVA_ISSUE_MEMBERS_B_END
 #define ZAREVA_ISSUE_VALUES_A(Type, member, key) \
@@ -164,27 +169,29 @@ SchemaIssue infer(const SchemaIssue& issue);
 #define ZAREVA_ISSUE_READS_A_END
 #define ZAREVA_ISSUE_READS_B_END
 
-#define ZAREVA_ISSUE_RECORD(Name, Severity, Own, messageTemplate, detailsTemplate)          \
-  struct Name##Impl {                                                                       \
-    static constexpr IssueKind kKind = IssueKind::Name;                                     \
-    ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_MEMBERS_A Own)                                      \
-    IssueLocationImpl location{};                                                           \
-    std::optional<std::string> details{};                                                   \
-    std::optional<std::string> message{};                                                   \
-                                                                                            \
-    operator SchemaIssue() const { /* NOLINT(google-explicit-constructor) */                \
-      return SchemaIssue::make(kKind, {ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_VALUES_A Own)},  \
-                               location, details, message);                                 \
-    }                                                                                       \
-    /* `issue` must be of this kind (see SchemaIssue::as). */                               \
-    static Name##Impl from(const SchemaIssue& issue) {                                      \
-      [[maybe_unused]] const auto& own = issue.ownFields();                                 \
-      [[maybe_unused]] std::size_t i = 0;                                                   \
-      return Name##Impl{ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_READS_A Own) issue.location(),  \
-                        issue.details(), issue.message()};                                  \
-    }                                                                                       \
-    Name##Impl infer() const { return from(SchemaIssue(*this).infer()); }                   \
-    friend bool operator==(const Name##Impl&, const Name##Impl&) = default;                 \
+// The kind records. Own fields first, in declared order, then location, details and message; a
+// record converts to SchemaIssue and back (`SchemaIssue::as`).
+#define ZAREVA_ISSUE_RECORD(Name, Severity, Own, messageTemplate, detailsTemplate)             \
+  struct Name##Impl {                                                                          \
+    static constexpr IssueKind kKind = IssueKind::Name;                                        \
+    ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_MEMBERS_A Own)                                               \
+    IssueLocationImpl location{};                                                              \
+    std::optional<std::string> details{};                                                      \
+    std::optional<std::string> message{};                                                      \
+                                                                                               \
+    operator SchemaIssue() const { /* NOLINT(google-explicit-constructor) */                   \
+      return SchemaIssue::make(kKind, {ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_VALUES_A Own)}, location, \
+                               details, message);                                              \
+    }                                                                                          \
+    /* `issue` must be of this kind (see SchemaIssue::as). */                                  \
+    static Name##Impl from(const SchemaIssue& issue) {                                         \
+      [[maybe_unused]] const auto& own = issue.ownFields();                                    \
+      [[maybe_unused]] std::size_t i = 0;                                                      \
+      return Name##Impl{ZAREVA_ISSUE_SEQ(ZAREVA_ISSUE_READS_A Own) issue.location(),           \
+                        issue.details(), issue.message()};                                     \
+    }                                                                                          \
+    Name##Impl infer() const { return from(SchemaIssue(*this).infer()); }                      \
+    friend bool operator==(const Name##Impl&, const Name##Impl&) = default;                    \
   };
 
 ZAREVA_ISSUE_KINDS(ZAREVA_ISSUE_RECORD, ZAREVA_ISSUE_FIELD_TUPLE)

@@ -33,7 +33,8 @@ std::vector<KindCase> allKinds() {
        "Undefined range at /slots/s1/range/, schema 'default_range' is undefined, and the "
        "fallback 'string' type is not available. Define the 'range' of the slot, add a "
        "'default_range' to the schema, import 'zareva:types', or define a 'string' type to fix."},
-      {InvalidKeyOrIdSlotTypeImpl{.className = "Person", .elementName = "Address", .location = kPointed},
+      {InvalidKeyOrIdSlotTypeImpl{
+           .className = "Person", .elementName = "Address", .location = kPointed},
        "InvalidKeyOrIdSlotType", IssueSeverity::Error,
        "Invalid type of key / identifier slot in class 'Person': 'Address'. Expected a basic, "
        "scalar data type (e.g., string, integer, float, uri).",
@@ -42,7 +43,8 @@ std::vector<KindCase> allKinds() {
        "InvalidRange", IssueSeverity::Fatal, "Invalid range 'it's' at /slots/s1/range/",
        "Invalid range 'it's' at /slots/s1/range/, which refers to ???. Ranges can only reference "
        "types, classes or enums."},
-      {InvalidSlotUsageImpl{.className = "Person", .slotNames = {"a", "b, c", "a"}, .location = kPointed},
+      {InvalidSlotUsageImpl{
+           .className = "Person", .slotNames = {"a", "b, c", "a"}, .location = kPointed},
        "InvalidSlotUsage", IssueSeverity::Warning,
        "Invalid 'slot_usage' slots: a, b, c, a in class Person",
        "Class 'Person' has declared 'slot_usage' for slots that are not defined for its "
@@ -64,7 +66,8 @@ std::vector<KindCase> allKinds() {
        "Multiple classes are defined as a 'tree_root': Person, Place", std::nullopt},
       {NoTreeRootClassImpl{.location = kRoot}, "NoTreeRootClass", IssueSeverity::Warning,
        "No 'tree_root' class is defined in the schema", std::nullopt},
-      {NonUniqueNameImpl{.elementName = "Color", .usedFor = "enum from 'a' and 'b' schemas", .location = kRoot},
+      {NonUniqueNameImpl{
+           .elementName = "Color", .usedFor = "enum from 'a' and 'b' schemas", .location = kRoot},
        "NonUniqueName", IssueSeverity::Error,
        "Non-unique name 'Color' used for enum from 'a' and 'b' schemas", std::nullopt},
       {SchemaIdClashImpl{.location = kRoot}, "SchemaIdClash", IssueSeverity::Fatal,
@@ -76,22 +79,25 @@ std::vector<KindCase> allKinds() {
        "SchemaParseError", IssueSeverity::Fatal,
        "Cannot parse schema: Expected string value at 1:2 but got:\n  x\n  ^",
        "Cannot parse schema '': Expected string value at 1:2 but got:\n  x\n  ^"},
-      {UndefinedDefaultRangeImpl{.location = kRoot}, "UndefinedDefaultRange", IssueSeverity::Warning,
-       "No 'default_range' is defined in the schema",
+      {UndefinedDefaultRangeImpl{.location = kRoot}, "UndefinedDefaultRange",
+       IssueSeverity::Warning, "No 'default_range' is defined in the schema",
        "The 'default_range' of the schema is not defined and could not find a 'string' type to "
        "use as a fallback. This will become a fatal error if any slots in the schema omit their "
        "'range'. Add a 'default_range' to the schema, import 'zareva:types', or define a "
        "'string' type to fix."},
-      {UndefinedPrefixImpl{.prefix = "ex", .location = {.jsonPointer = "/emit_prefixes/0",
-                                                         .schemaId = runtime::Uri("https://example.org/s")}},
-       "UndefinedPrefix", IssueSeverity::Error, "Undefined prefix ex at /emit_prefixes/0", std::nullopt},
+      {UndefinedPrefixImpl{.prefix = "ex",
+                           .location = {.jsonPointer = "/emit_prefixes/0",
+                                        .schemaId = runtime::Uri("https://example.org/s")}},
+       "UndefinedPrefix", IssueSeverity::Error, "Undefined prefix ex at /emit_prefixes/0",
+       std::nullopt},
       {unexpectedError("RuntimeException"), "UnexpectedError", IssueSeverity::Fatal,
        "Unexpected error while loading the schema: RuntimeException", std::nullopt},
       {UnknownReferenceImpl{.referenceValue = "string", .location = kPointed}, "UnknownReference",
        IssueSeverity::Fatal, "Unknown reference 'string' at /slots/s1/range/", std::nullopt},
-      {UnknownStringReferenceImpl{.location = kPointed}, "UnknownStringReference", IssueSeverity::Fatal,
-       "Unknown reference 'string' at /slots/s1/range/",
-       "Unknown reference 'string' at /slots/s1/range/. Make sure you have 'zareva:types' imported."},
+      {UnknownStringReferenceImpl{.location = kPointed}, "UnknownStringReference",
+       IssueSeverity::Fatal, "Unknown reference 'string' at /slots/s1/range/",
+       "Unknown reference 'string' at /slots/s1/range/. Make sure you have 'zareva:types' "
+       "imported."},
   };
 }
 
@@ -149,7 +155,8 @@ TEST(IssueKinds, TextsOfFieldsWithoutTextAndEmptyInputs) {
   const SchemaIssue empty = schemaParseError("", "a.yaml", std::nullopt);
   EXPECT_EQ(infer(empty).message(), "Cannot parse schema: ");
 
-  const SchemaIssue usage = InvalidSlotUsageImpl{.className = "C", .slotNames = {}, .location = kPointed};
+  const SchemaIssue usage =
+      InvalidSlotUsageImpl{.className = "C", .slotNames = {}, .location = kPointed};
   EXPECT_EQ(infer(usage).message(), "Invalid 'slot_usage' slots:  in class C");
   const SchemaIssue noRange = InvalidDefaultRangeImpl{.location = {.jsonPointer = ""}};
   EXPECT_EQ(infer(noRange).message(), "Undefined range at ");
@@ -164,7 +171,8 @@ struct FailureCase {
 TEST(IssueKinds, InferenceFailures) {
   const std::string parseDetails = "Cannot parse schema 'a.yaml': bad";
   const FailureCase cases[] = {
-      {"pointer missing", InvalidRangeImpl{.actualType = "???", .rangeValue = "r", .location = kRoot},
+      {"pointer missing",
+       InvalidRangeImpl{.actualType = "???", .rangeValue = "r", .location = kRoot},
        "Slot 'location.json_pointer' is referenced by an expression, but has no value"},
       {"pointer missing before texts",
        UndefinedPrefixImpl{.prefix = "ex", .location = kRoot, .message = "x"},
@@ -181,18 +189,23 @@ TEST(IssueKinds, InferenceFailures) {
        "Slot 'message' is set to 'x', but its expression infers 'No 'tree_root' class is defined "
        "in the schema'"},
       {"both differ: details first",
-       SchemaParseErrorImpl{.parserMessage = "bad", .sourceUri = "a.yaml", .details = "d", .message = "m"},
+       SchemaParseErrorImpl{
+           .parserMessage = "bad", .sourceUri = "a.yaml", .details = "d", .message = "m"},
        "Slot 'details' is set to 'd', but its expression infers '" + parseDetails + "'"},
       {"details right, message differs",
-       SchemaParseErrorImpl{.parserMessage = "bad", .sourceUri = "a.yaml", .details = parseDetails, .message = "m"},
+       SchemaParseErrorImpl{
+           .parserMessage = "bad", .sourceUri = "a.yaml", .details = parseDetails, .message = "m"},
        "Slot 'message' is set to 'm', but its expression infers 'Cannot parse schema: bad'"},
       {"details differ, message absent",
-       InvalidSlotUsageImpl{.className = "C", .slotNames = {"s"}, .location = kRoot, .details = "D"},
+       InvalidSlotUsageImpl{
+           .className = "C", .slotNames = {"s"}, .location = kRoot, .details = "D"},
        "Slot 'details' is set to 'D', but its expression infers 'Class 'C' has declared "
        "'slot_usage' for slots that are not defined for its ancestors. These slots will not be "
        "included: s'"},
-      {"message differs by case", MultipleTreeRootsImpl{.classNames = {"A"}, .location = kRoot,
-                                                        .message = "multiple classes are defined as a 'tree_root': A"},
+      {"message differs by case",
+       MultipleTreeRootsImpl{.classNames = {"A"},
+                             .location = kRoot,
+                             .message = "multiple classes are defined as a 'tree_root': A"},
        "Slot 'message' is set to 'multiple classes are defined as a 'tree_root': A', but its "
        "expression infers 'Multiple classes are defined as a 'tree_root': A'"},
   };
@@ -219,10 +232,10 @@ TEST(IssueRecords, EqualityHashAndTextForm) {
             SchemaIssue(UnknownReferenceImpl{.referenceValue = "b"}));
   EXPECT_NE(SchemaIssue(schemaParseError(std::nullopt, "a", std::nullopt)),
             SchemaIssue(schemaParseError("", "a", std::nullopt)));
-  EXPECT_NE(SchemaIssue(InvalidUriOrCurieImpl{.elementName = "e", .elementType = "t",
-                                              .uriOrCurie = runtime::Uri("x")}),
-            SchemaIssue(InvalidUriOrCurieImpl{.elementName = "e", .elementType = "t",
-                                              .uriOrCurie = runtime::Curie("x")}));
+  EXPECT_NE(SchemaIssue(InvalidUriOrCurieImpl{
+                .elementName = "e", .elementType = "t", .uriOrCurie = runtime::Uri("x")}),
+            SchemaIssue(InvalidUriOrCurieImpl{
+                .elementName = "e", .elementType = "t", .uriOrCurie = runtime::Curie("x")}));
 
   EXPECT_EQ(SchemaIssue(MultipleTreeRootsImpl{.classNames = {"A", "B"}}).toString(),
             "MultipleTreeRootsImpl(List(A, B),None,MultipleTreeRoots,"
@@ -241,7 +254,8 @@ TEST(IssueRecords, RecordsConvertBothWays) {
 }
 
 TEST(IssueRecords, FieldsMustFitTheKind) {
-  EXPECT_THROW(SchemaIssue::make(IssueKind::UndefinedPrefix, {}, {}, {}, {}), runtime::InvalidArgument);
+  EXPECT_THROW(SchemaIssue::make(IssueKind::UndefinedPrefix, {}, {}, {}, {}),
+               runtime::InvalidArgument);
   EXPECT_THROW(SchemaIssue::make(IssueKind::UndefinedPrefix, {TextList{}}, {}, {}, {}),
                runtime::InvalidArgument);
   EXPECT_NO_THROW(SchemaIssue::make(IssueKind::UndefinedPrefix, {Text("p")}, {}, {}, {}));
