@@ -201,7 +201,8 @@ R decodeRecordNode(const Node& node, const std::string* idHint) {
 template <Record R>
 R decodeKeyedValue(const Node& node, const std::string& key) {
   if constexpr (kCompactForm<R>) {
-    static_assert(R::kFields[0].flag == FieldFlag::Key && R::kFields[1].flag == FieldFlag::Required);
+    static_assert(R::kFields[0].flag == FieldFlag::Key &&
+                  R::kFields[1].flag == FieldFlag::Required);
     if (!node.isMapping()) {
       if (node.isScalar() || std::is_same_v<R, UniqueKeyImpl>)
         return R{fromKey(Tag<FieldType<R, 0>>{}, key), decodePresent<FieldType<R, 1>>(node)};
@@ -213,16 +214,39 @@ R decodeKeyedValue(const Node& node, const std::string& key) {
 
 // The record types, for instantiating the rule once per type. The instantiations are spread
 // over a few sources so that none of them grows too large to compile comfortably.
-#define ZAREVA_DECODED_RECORDS(X)                                                               \
-  X(AltDescriptionImpl) X(AnnotationImpl) X(AnonymousClassExpressionImpl)                       \
-  X(AnonymousEnumExpressionImpl) X(AnonymousSlotExpressionImpl) X(AnonymousTypeExpressionImpl)  \
-  X(ArrayExpressionImpl) X(ClassDefinitionImpl) X(ClassRuleImpl) X(DimensionExpressionImpl)     \
-  X(EnumBindingImpl) X(EnumDefinitionImpl) X(EnumExpressionImpl) X(ExampleImpl)                 \
-  X(ExtensionImpl) X(ExtraSlotsExpressionImpl) X(LocalNameImpl) X(MatchQueryImpl)               \
-  X(PathExpressionImpl) X(PatternExpressionImpl) X(PermissibleValueImpl) X(PrefixImpl)          \
-  X(ReachabilityQueryImpl) X(SchemaDefinitionImpl) X(SettingImpl) X(SlotDefinitionImpl)         \
-  X(StructuredAliasImpl) X(SubsetDefinitionImpl) X(TypeDefinitionImpl) X(TypeMappingImpl)       \
-  X(UniqueKeyImpl) X(UnitOfMeasureImpl)
+#define ZAREVA_DECODED_RECORDS(X) \
+  X(AltDescriptionImpl)           \
+  X(AnnotationImpl)               \
+  X(AnonymousClassExpressionImpl) \
+  X(AnonymousEnumExpressionImpl)  \
+  X(AnonymousSlotExpressionImpl)  \
+  X(AnonymousTypeExpressionImpl)  \
+  X(ArrayExpressionImpl)          \
+  X(ClassDefinitionImpl)          \
+  X(ClassRuleImpl)                \
+  X(DimensionExpressionImpl)      \
+  X(EnumBindingImpl)              \
+  X(EnumDefinitionImpl)           \
+  X(EnumExpressionImpl)           \
+  X(ExampleImpl)                  \
+  X(ExtensionImpl)                \
+  X(ExtraSlotsExpressionImpl)     \
+  X(LocalNameImpl)                \
+  X(MatchQueryImpl)               \
+  X(PathExpressionImpl)           \
+  X(PatternExpressionImpl)        \
+  X(PermissibleValueImpl)         \
+  X(PrefixImpl)                   \
+  X(ReachabilityQueryImpl)        \
+  X(SchemaDefinitionImpl)         \
+  X(SettingImpl)                  \
+  X(SlotDefinitionImpl)           \
+  X(StructuredAliasImpl)          \
+  X(SubsetDefinitionImpl)         \
+  X(TypeDefinitionImpl)           \
+  X(TypeMappingImpl)              \
+  X(UniqueKeyImpl)                \
+  X(UnitOfMeasureImpl)
 
 #define ZAREVA_RECORD_DECODER_INSTANCES(R)                                     \
   template R decodeRecordNode<R>(const Node& node, const std::string* idHint); \

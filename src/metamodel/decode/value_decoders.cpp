@@ -54,7 +54,8 @@ Int decodeInteger(const Node& node) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
   if (ec != std::errc() || end != text.data() + text.size()) yaml::decodeError(kExpected, node);
   const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max()) yaml::decodeError(kExpected, node);
+  if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+    yaml::decodeError(kExpected, node);
   return static_cast<Int>(value);
 }
 

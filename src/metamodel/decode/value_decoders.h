@@ -22,14 +22,14 @@ bool isTextScalar(const yaml::Node& node);
 bool isNullTagged(const yaml::Node& node);
 bool isNullScalar(const yaml::Node& node);
 
-Text decodeText(const yaml::Node& node);                   // "string value"
-Uri decodeUri(const yaml::Node& node);                     // "string value"; text kept unchecked
-ZarevaDateTime decodeDateTime(const yaml::Node& node);     // "string value"; not parsed
-Int decodeInteger(const yaml::Node& node);                 // "32-bit signed integer number value"
-bool decodeBoolean(const yaml::Node& node);                // "boolean value"
-UriOrCurie decodeUriOrCurie(const yaml::Node& node);       // "URI or CURIE string value"
+Text decodeText(const yaml::Node& node);                    // "string value"
+Uri decodeUri(const yaml::Node& node);                      // "string value"; text kept unchecked
+ZarevaDateTime decodeDateTime(const yaml::Node& node);      // "string value"; not parsed
+Int decodeInteger(const yaml::Node& node);                  // "32-bit signed integer number value"
+bool decodeBoolean(const yaml::Node& node);                 // "boolean value"
+UriOrCurie decodeUriOrCurie(const yaml::Node& node);        // "URI or CURIE string value"
 LocalizedText decodeLocalizedText(const yaml::Node& node);  // the localized-text codec's messages
-ZarevaAny decodeAny(const yaml::Node& node);               // never fails
+ZarevaAny decodeAny(const yaml::Node& node);                // never fails
 
 template <class Kind>
 Ref<Kind> decodeReference(const yaml::Node& node) {
