@@ -6,9 +6,24 @@ namespace zareva::metamodel {
 
 namespace decoding {
 
-const Node* lookupField(const yaml::Fields& fields, std::string_view key) {
-  auto it = fields.find(std::string(key));
-  return it == fields.end() ? nullptr : it->second.get();
+FieldTable::FieldTable(const Node& mapping) {
+  entries_.reserve(mapping.entries().size());
+  for (const auto& [key, value] : mapping.entries())
+    if (key->isStringScalar()) entries_.emplace_back(key->text(), value.get());
+  if (entries_.size() > kLinearEntries) {
+    index_.reserve(entries_.size());
+    for (const auto& [key, value] : entries_) index_.insert_or_assign(key, value);
+  }
+}
+
+const Node* FieldTable::find(std::string_view key) const {
+  if (entries_.size() > kLinearEntries) {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : it->second;
+  }
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (it->first == key) return it->second;
+  return nullptr;
 }
 
 void missingRequiredField(std::string_view key, std::string_view typeName, const Node& record) {

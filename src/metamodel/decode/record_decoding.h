@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,20 @@ inline constexpr bool kCompactForm<ExtensionImpl> = true;
 template <>
 inline constexpr bool kCompactForm<UniqueKeyImpl> = true;
 
-const Node* lookupField(const yaml::Fields& fields, std::string_view key);
+// The fields of a record's mapping as getFields reads them (string-keyed entries, a repeated
+// key taking its later value), held as views into the tree: no key is copied, and the few
+// entries of a typical body are searched without hashing.
+class FieldTable {
+ public:
+  explicit FieldTable(const Node& mapping);
+  const Node* find(std::string_view key) const;
+
+ private:
+  static constexpr std::size_t kLinearEntries = 16;
+  std::vector<std::pair<std::string_view, const Node*>> entries_;
+  std::unordered_map<std::string_view, const Node*> index_;  // bodies with many entries
+};
+
 [[noreturn]] void missingRequiredField(std::string_view key, std::string_view typeName,
                                        const Node& record);
 
@@ -144,9 +158,9 @@ inline UriOrCurie fromKey(Tag<UriOrCurie>, const std::string& key) {
 // One field of a record: the value under its key, else its absent value, the key handed down,
 // or the required-field failure at the record's node.
 template <class T>
-void decodeField(T& out, const FieldMeta& meta, std::string_view typeName,
-                 const yaml::Fields* fields, const Node& record, const std::string* idHint) {
-  if (const Node* value = fields ? lookupField(*fields, meta.key) : nullptr) {
+void decodeField(T& out, const FieldMeta& meta, std::string_view typeName, const FieldTable* fields,
+                 const Node& record, const std::string* idHint) {
+  if (const Node* value = fields ? fields->find(meta.key) : nullptr) {
     out = decodePresent<T>(*value);
     return;
   }
@@ -175,20 +189,21 @@ T blank() noexcept(std::is_nothrow_default_constructible_v<T>) {
 // The record is made with stand-ins, then its fields are decoded one by one in declared order;
 // a failure leaves nothing but that one record to release.
 template <Record R>
-R decodeFields(const yaml::Fields* fields, const Node& record, const std::string* idHint) {
+R decodeFields(const FieldTable* fields, const Node& record, const std::string* idHint) {
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     R r{blank<FieldType<R, I>>()...};
     constexpr auto pointers = R::fieldPointers();
     (decodeField(r.*std::get<I>(pointers), R::kFields[I], R::kTypeName, fields, record, idHint),
      ...);
     return r;
-  }(std::make_index_sequence<productArity<R>()>{});
+  }
+  (std::make_index_sequence<productArity<R>()>{});
 }
 
 template <Record R>
 R decodeRecordNode(const Node& node, const std::string* idHint) {
   if (node.isMapping()) {
-    const yaml::Fields fields = yaml::getFields(node);
+    const FieldTable fields(node);
     return decodeFields<R>(&fields, node, idHint);
   }
   if (isNullScalar(node)) return decodeFields<R>(nullptr, node, idHint);

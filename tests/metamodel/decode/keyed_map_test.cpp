@@ -42,6 +42,18 @@ TEST(KeyedMapTest, RepeatedKeyKeepsFirstPlaceAndTakesLastRecord) {
   EXPECT_TRUE(failureOf("{A: {abstract: 1}, A: {}}").starts_with("Expected boolean value at 2:24"));
 }
 
+// A body's repeated key counts with its later value, however many keys the body has.
+TEST(KeyedMapTest, RepeatedKeyOfABodyTakesItsLaterValue) {
+  std::string many;
+  for (int i = 0; i < 40; ++i) many += "unknown_" + std::to_string(i) + ": x\n";
+  const std::string bodies[] = {"rank: 1\nrank: 2\n", "rank: 1\n" + many + "rank: 2\n"};
+  for (const std::string& body : bodies) {
+    SCOPED_TRACE(body);
+    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body, "s").rank, 2);
+    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body + "1: 3\n", "s").rank, 2);
+  }
+}
+
 TEST(KeyedMapTest, KeyIsTheIdentifierUnlessTheBodyNamesOne) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses:\n  Person: {name: Human}\n  Other: {}\n  Empty:\n");
