@@ -1,0 +1,17 @@
+#include "nativelib/reports.h"
+
+#include <utility>
+
+namespace zareva::nativelib {
+
+std::string reportJson(std::vector<validation::SchemaIssue> issues, const RunId& runId, bool inferMessages) {
+  if (inferMessages) {
+    for (auto& issue : issues) issue = validation::infer(issue);
+  }
+  return validation::validationReportJson(
+      validation::SchemaValidationReport{.issues = std::move(issues), .validationRunId = runId});
+}
+
+std::vector<validation::SchemaIssue> lintProblems(const schemaview::SchemaView&) { return {}; }
+
+}  // namespace zareva::nativelib
