@@ -1,0 +1,79 @@
+#include "schemaview/element_view.h"
+
+#include "schemaview/closure.h"
+#include "schemaview/name_case.h"
+#include "schemaview/schema_view.h"
+
+namespace zareva::schemaview {
+
+using runtime::Uri;
+using runtime::UriOrCurie;
+
+std::string ElementView::defaultPrefixUri() const {
+  return SchemaView::getDefaultPrefix(definingSchema());
+}
+
+const runtime::BasicPrefixResolver& ElementView::definingPrefixResolver() const {
+  return *definingPrefixResolver_.get([&] { return &sv().prefixResolver(definingSchema().id); });
+}
+
+const std::string& ElementView::uriStr() const {
+  return uriStr_.get([&] {
+    const auto& resolver = definingPrefixResolver();
+    return uriOrCurie().uri(resolver);
+  });
+}
+
+UriOrCurie SlotView::uriOrCurie() const {
+  if (inner().slotUri) return *inner().slotUri;
+  return Uri::synthetic(defaultPrefixUri(), name());
+}
+
+const std::vector<const SlotView*>& SlotView::parents() const {
+  return parents_.get([&] {
+    const auto& index = sv().slotDefinitions();
+    std::vector<const SlotView*> out;
+    for (const auto& mixin : inner().mixins)
+      if (const SlotView* v = index.find(mixin.name())) out.push_back(v);
+    if (inner().isA)
+      if (const SlotView* v = index.find(inner().isA->name())) out.push_back(v);
+    return out;
+  });
+}
+
+const std::vector<const SlotView*>& SlotView::ancestorsWithSelf() const {
+  return ancestorsWithSelf_.get([&] {
+    return closure(
+        std::vector<const SlotView*>{this}, [](const SlotView* v) { return v->parents(); },
+        [](const SlotView* v) -> const std::string& { return v->name(); });
+  });
+}
+
+metamodel::Ref<metamodel::ref::Element> SlotView::derivedRange() const {
+  if (inner().range) return *inner().range;
+  if (definingSchema().defaultRange)
+    return metamodel::Ref<metamodel::ref::Element>(*definingSchema().defaultRange);
+  return sv().fallbackRange();
+}
+
+UriOrCurie TypeView::uriOrCurie() const {
+  if (inner().typeUri) return *inner().typeUri;
+  return Uri::synthetic(defaultPrefixUri(), name());
+}
+
+std::string TypeView::aliasedName() const { return Case::escaped(name()); }
+
+UriOrCurie EnumView::uriOrCurie() const {
+  if (inner().enumUri) return *inner().enumUri;
+  return Uri::synthetic(defaultPrefixUri(), Case::camelOrPascalCase(name(), true));
+}
+
+std::string EnumView::aliasedName() const {
+  return Case::camelOrPascalCase(Case::escaped(name()), true);
+}
+
+UriOrCurie SubsetView::uriOrCurie() const {
+  return Uri::synthetic(defaultPrefixUri(), Case::escaped(name()));
+}
+
+}  // namespace zareva::schemaview

@@ -1,0 +1,99 @@
+// Queries of the schema view over its classes: slot usage, tree root, lowest common ancestors.
+#include <unordered_set>
+
+#include "metamodel/slot_merge.h"
+#include "schemaview/name_order.h"
+#include "schemaview/schema_view.h"
+
+namespace zareva::schemaview {
+
+using metamodel::ClassDefinitionImpl;
+using metamodel::Nested;
+using metamodel::SlotDefinitionImpl;
+
+Nested<SlotDefinitionImpl> SchemaView::applySlotUsage(Nested<SlotDefinitionImpl> accumulated,
+                                                      const std::string& slotName,
+                                                      const ClassDefinitionImpl& cls) const {
+  static const metamodel::CombineRange keepFirst = [](const metamodel::RangeRef& a,
+                                                      const metamodel::RangeRef&) { return a; };
+  const auto& index = classes();
+  // Depth first, pre-order: the class's own entries, then each mixin's subtree, then the is_a
+  // subtree. A class reached along two paths is applied twice; one already on the current path
+  // is skipped, which ends cycles. An explicit stack keeps deep hierarchies off the call stack.
+  struct Frame {
+    const ClassDefinitionImpl* cls;
+    std::vector<const ClassDefinitionImpl*> next;
+    std::size_t done = 0;
+  };
+  std::vector<Frame> stack;
+  std::unordered_set<std::string> onPath;
+  auto enter = [&](const ClassDefinitionImpl& k) {
+    if (const auto* usage = k.slotUsage.find(slotName))
+      accumulated = metamodel::combineWith(accumulated, **usage, keepFirst);
+    if (const auto* attribute = k.attributes.find(slotName))
+      accumulated = metamodel::combineWith(accumulated, **attribute, keepFirst);
+    Frame frame{&k, {}};
+    for (const auto& mixin : k.mixins)
+      if (const ClassView* v = index.find(mixin.name())) frame.next.push_back(&v->inner());
+    if (k.isA)
+      if (const ClassView* v = index.find(k.isA->name())) frame.next.push_back(&v->inner());
+    onPath.insert(k.name);
+    stack.push_back(std::move(frame));
+  };
+  enter(cls);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.done == top.next.size()) {
+      onPath.erase(top.cls->name);
+      stack.pop_back();
+      continue;
+    }
+    const ClassDefinitionImpl* child = top.next[top.done++];
+    if (!onPath.contains(child->name)) enter(*child);
+  }
+  return accumulated;
+}
+
+const ClassView* SchemaView::treeRoot() const {
+  const auto& rootSchema = root();
+  for (const auto& [name, view] : classes()) {
+    if (view->inner().treeRoot &&
+        (&view->definingSchema() == &rootSchema || view->definingSchema() == rootSchema))
+      return view.get();
+  }
+  return nullptr;
+}
+
+SchemaView::TreeRootChoice SchemaView::treeRootWithOverride(
+    const std::optional<std::string>& className) const {
+  if (!className) return treeRoot();
+  if (const ClassView* v = classes().find(*className)) return v;
+  return runtime::RuntimeFailure("Could not find class '" + *className +
+                                 "' defined as the tree root override");
+}
+
+std::vector<const ClassView*> SchemaView::lowestCommonAncestors(
+    const std::vector<const ClassView*>& group) const {
+  if (group.empty()) return {};
+  // Kept in the first view's ancestor order so that equal hashes order deterministically.
+  std::vector<std::string> common;
+  for (const ClassView* a : group.front()->ancestorsWithSelf()) common.push_back(a->name());
+  for (std::size_t i = 1; i < group.size(); ++i) {
+    std::unordered_set<std::string> names;
+    for (const ClassView* a : group[i]->ancestorsWithSelf()) names.insert(a->name());
+    std::erase_if(common, [&](const std::string& n) { return !names.contains(n); });
+  }
+  const std::size_t added = common.size();
+  std::unordered_set<std::string> proper;
+  for (const std::string& name : common) {
+    const auto& ancestors = classes().at(name).ancestorsWithSelf();
+    for (std::size_t i = 1; i < ancestors.size(); ++i) proper.insert(ancestors[i]->name());
+  }
+  std::erase_if(common, [&](const std::string& n) { return proper.contains(n); });
+  std::vector<const ClassView*> out;
+  for (const std::string& name : hashSetOrder(std::move(common), added))
+    out.push_back(&classes().at(name));
+  return out;
+}
+
+}  // namespace zareva::schemaview
