@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "runtime/hash.h"
+#include "schemaview/fatal_check.h"
 #include "schemaview/prefix_tables.h"
+#include "schemaview/schema_issues.h"
 
 namespace zareva::schemaview {
 namespace {
@@ -34,7 +36,10 @@ std::shared_ptr<const SchemaView> SchemaView::create(std::vector<SchemaDefinitio
     throw runtime::InvalidArgument("At least one schema definition must be provided to SchemaView");
   // The rules read the view under construction; the indexes they compute stay with it.
   auto view = std::make_shared<const SchemaView>(Passkey{}, std::move(schemas));
-  return view;
+  std::vector<validation::SchemaIssue> problems = fatalProblems(*view);
+  if (problems.empty()) return view;
+  for (auto& problem : problems) problem = validation::infer(problem);
+  throw FatalSchemaException(std::move(problems));
 }
 
 SchemaView::SchemaView(Passkey, std::vector<metamodel::SchemaDefinitionImpl> schemas)
