@@ -30,7 +30,8 @@ run build
 # Only the C interface is visible.
 exported=$(nm -D --defined-only build/src/libzareva.so | awk '{print $3}' | sort | tr '\n' ' ')
 expected="zareva_abi_version zareva_build_info zareva_close zareva_free zareva_isolate_create \
-zareva_isolate_tear_down zareva_thread_attach zareva_thread_current zareva_thread_detach "
+zareva_isolate_tear_down zareva_load_file zareva_load_string zareva_thread_attach \
+zareva_thread_current zareva_thread_detach "
 if [ "$exported" != "$expected" ]; then
   echo "libzareva.so exports: $exported"; echo "expected:             $expected"; exit 1
 fi

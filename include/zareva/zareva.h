@@ -120,6 +120,39 @@ ZAREVA_API int32_t zareva_abi_version(zareva_thread *thread);
  */
 ZAREVA_API char *zareva_build_info(zareva_thread *thread, char **error);
 
+/* Loads the schema file at `path` with its imports (relative files, and the built-in schemas
+ * "zareva:types" and the like) and opens it.
+ * - Loaded: returns the new schema handle and stores the validation report (a JSON object with
+ *   "issues" and "validation_run_id", the path exactly as given) through `report`.
+ * - Did not load (unreadable, not YAML, not a schema, a failing import, fatal problems):
+ *   returns 0, stores the report of the problems through `report`; `error` stays NULL. A NULL
+ *   path is such a load, reported as one UnexpectedError issue with "validation_run_id" null.
+ * - Failed (malformed `options`, no memory, ...): returns 0, `report` stays NULL, the error text
+ *   goes through `error`. A failure never leaves a schema open.
+ * `options` may be NULL; `report` and `error` may be NULL. Both returned texts are the caller's.
+ *
+ *   int64_t h = zareva_load_file(th, "schema.yaml", "{\"inferMessages\": false}", &report, &error);
+ */
+ZAREVA_API int64_t zareva_load_file(zareva_thread *thread, const char *path, const char *options,
+                                    char **report, char **error);
+
+/* Loads a schema from memory. `names` and `bodies` are two parallel arrays of `count` texts, the
+ * import map: an import (or `path`) names a body by its name, where "a", "a/" and "a.yaml" all
+ * find the name "a"; a later equal name replaces an earlier one. A count below 1 means no
+ * imports and the arrays are not read; with a count of 1 or more, a NULL array fails the call,
+ * a NULL name fails the call and a NULL body fails the load when it is read.
+ * With a `path` the root document is the body the import map holds under it (`text` is not
+ * read) and the report carries "validation_run_id"; without one `text` is the root document and
+ * the report has no run id. Neither path nor text fails the call. Results and ownership as for
+ * zareva_load_file.
+ *
+ *   const char *names[] = {"common"}, *bodies[] = {common_yaml};
+ *   int64_t h = zareva_load_string(th, NULL, main_yaml, names, bodies, 1, NULL, &report, &error);
+ */
+ZAREVA_API int64_t zareva_load_string(zareva_thread *thread, const char *path, const char *text,
+                                      const char **names, const char **bodies, int32_t count,
+                                      const char *options, char **report, char **error);
+
 /* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
  * Calls on other threads that already use the schema finish normally; the number is not issued
  * again. */

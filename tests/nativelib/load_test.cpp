@@ -1,0 +1,212 @@
+// Loads, handles and reports through the exported functions.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "nativelib/runtime_context.h"
+#include "zareva/zareva.h"
+
+namespace {
+
+constexpr const char* kGood = "id: https://example.org/good\nname: good\nimports:\n  - zareva:types\n"
+                              "classes:\n  Thing:\n    attributes:\n      size:\n        range: integer\n";
+constexpr const char* kBad = "id: [unclosed\n";
+
+// What one load call gave back.
+struct Result {
+  int64_t handle = 0;
+  std::string report;  // "<NULL>" when none
+  std::string error;   // "<NULL>" when none
+};
+
+std::string take(zareva_thread* thread, char* text) {
+  std::string s = text ? text : "<NULL>";
+  zareva_free(thread, text);
+  return s;
+}
+
+class Load : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(zareva_isolate_create(&isolate_, &thread_), ZAREVA_OK); }
+  void TearDown() override { zareva_isolate_tear_down(thread_); }
+
+  Result file(const char* path, const char* options = nullptr) {
+    char* report = garbage();
+    char* error = garbage();
+    Result r;
+    r.handle = zareva_load_file(thread_, path, options, &report, &error);
+    r.report = take(thread_, report);
+    r.error = take(thread_, error);
+    return r;
+  }
+  Result string(const char* path, const char* text, std::vector<const char*> names = {},
+                std::vector<const char*> bodies = {}, const char* options = nullptr) {
+    char* report = garbage();
+    char* error = garbage();
+    Result r;
+    r.handle = zareva_load_string(thread_, path, text, names.data(), bodies.data(),
+                                  static_cast<int32_t>(names.size()), options, &report, &error);
+    r.report = take(thread_, report);
+    r.error = take(thread_, error);
+    return r;
+  }
+  // The text a lookup of `handle` fails with, or "open".
+  std::string lookup(int64_t handle) {
+    try {
+      thread_->isolate->api.view(handle);
+      return "open";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+  static char* garbage() { return reinterpret_cast<char*>(0x1); }
+
+  zareva_isolate* isolate_ = nullptr;
+  zareva_thread* thread_ = nullptr;
+};
+
+TEST_F(Load, HandlesCountFromOneAndAreNeverReused) {
+  EXPECT_EQ(string(nullptr, kGood).handle, 1);
+  EXPECT_EQ(string(nullptr, kBad).handle, 0);
+  EXPECT_EQ(string(nullptr, kGood, {}, {}, "{").handle, 0);
+  EXPECT_EQ(string(nullptr, kGood).handle, 2);
+  zareva_close(thread_, 1);
+  zareva_close(thread_, 1);
+  EXPECT_EQ(string(nullptr, kGood).handle, 3);
+  EXPECT_EQ(lookup(1), "schema handle 1 is unknown or already closed");
+  EXPECT_EQ(lookup(2), "open");
+  EXPECT_EQ(lookup(0), "schema handle 0 is unknown or already closed");
+  EXPECT_EQ(lookup(-5), "schema handle -5 is unknown or already closed");
+  EXPECT_EQ(lookup(4), "schema handle 4 is unknown or already closed");
+
+  // A new isolate numbers from 1 again.
+  zareva_isolate* other = nullptr;
+  zareva_thread* otherThread = nullptr;
+  ASSERT_EQ(zareva_isolate_create(&other, &otherThread), ZAREVA_OK);
+  EXPECT_EQ(zareva_load_string(otherThread, nullptr, kGood, nullptr, nullptr, 0, nullptr, nullptr, nullptr), 1);
+  zareva_isolate_tear_down(otherThread);
+}
+
+TEST_F(Load, ReportsCarryTheRunIdExactlyAsGiven) {
+  const Result text = string(nullptr, kGood);
+  EXPECT_EQ(text.report, "{\n  \"issues\": [\n    \n  ]\n}");
+  EXPECT_EQ(text.error, "<NULL>");
+  const Result named = string("good/", "ignored: [", {"good"}, {kGood});
+  EXPECT_EQ(named.handle, 2);
+  EXPECT_EQ(named.report, "{\n  \"issues\": [\n    \n  ],\n  \"validation_run_id\": \"good/\"\n}");
+
+  const Result missing = file("no/such/file");
+  EXPECT_EQ(missing.handle, 0);
+  EXPECT_NE(missing.report.find("\"validation_run_id\": \"no/such/file\""), std::string::npos) << missing.report;
+  EXPECT_NE(missing.report.find("SchemaImportError"), std::string::npos);
+  EXPECT_EQ(missing.error, "<NULL>");
+
+  const Result absent = file(nullptr);
+  EXPECT_EQ(absent.handle, 0);
+  EXPECT_NE(absent.report.find("UnexpectedError"), std::string::npos) << absent.report;
+  EXPECT_NE(absent.report.find("\"validation_run_id\": null"), std::string::npos);
+  EXPECT_EQ(absent.error, "<NULL>");
+}
+
+TEST_F(Load, FileLoadsAndOptionsAreReadAfterTheLoad) {
+  const auto path = std::filesystem::temp_directory_path() / ("zareva_load_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(path);
+  std::ofstream(path / "main.yaml") << "id: https://example.org/main\nname: main\nimports:\n  - part\n";
+  std::ofstream(path / "part.yaml") << kGood;
+  const std::string root = (path / "main").string();
+  const Result loaded = file(root.c_str(), "{\"inferMessages\": false}");
+  EXPECT_EQ(loaded.handle, 1);
+  EXPECT_NE(loaded.report.find("\"validation_run_id\": \"" + root + "\""), std::string::npos);
+  const Result malformed = file(root.c_str(), "[]");
+  EXPECT_EQ(malformed.handle, 0);
+  EXPECT_EQ(malformed.report, "<NULL>");
+  EXPECT_EQ(malformed.error.rfind("malformed options: ", 0), 0u) << malformed.error;
+  EXPECT_EQ(thread_->isolate->api.table().size(), 1u);
+  std::filesystem::remove_all(path);
+}
+
+TEST_F(Load, FailuresComeInTheirOrder) {
+  struct Case {
+    const char* path;
+    const char* text;
+    std::vector<const char*> names, bodies;
+    const char* options;
+    const char* error;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, {}, {}, "null", "malformed options: "},
+      {nullptr, nullptr, {}, {}, " ", "malformed options: "},
+      {nullptr, nullptr, {}, {}, nullptr, "loading needs either a path or the schema text"},
+      {nullptr, nullptr, {}, {}, "{}", "loading needs either a path or the schema text"},
+      {nullptr, nullptr, {nullptr}, {kGood}, "{", "NullPointerException"},
+  };
+  for (const Case& c : cases) {
+    const Result r = string(c.path, c.text, c.names, c.bodies, c.options);
+    EXPECT_EQ(r.handle, 0);
+    EXPECT_EQ(r.report, "<NULL>");
+    EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error;
+  }
+  char* error = nullptr;
+  EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, nullptr, nullptr, 2, nullptr, nullptr, &error), 0);
+  EXPECT_EQ(take(thread_, error), "IllegalArgumentException: import map has 2 entries but no array");
+  const char* names[] = {"a", "b"};
+  EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, names, nullptr, 2, nullptr, nullptr, &error), 0);
+  EXPECT_EQ(take(thread_, error), "IllegalArgumentException: import map has 2 entries but no array");
+  // Counts below 1 read no array.
+  EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, nullptr, nullptr, -3, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(Load, InvalidUtf8ArrivesAsReplacementCharacters) {
+  const Result r = string("\xFF", nullptr);
+  EXPECT_EQ(r.handle, 0);
+  EXPECT_NE(r.report.find("\"validation_run_id\": \"\xEF\xBF\xBD\""), std::string::npos) << r.report;
+  EXPECT_NE(r.report.find("could not read from the import map: \xEF\xBF\xBD.yaml"), std::string::npos);
+}
+
+struct Resolution {
+  std::vector<const char*> names, bodies;
+  const char* path;
+  bool loads;
+};
+
+class ImportMapResolution : public Load, public testing::WithParamInterface<Resolution> {};
+
+TEST_P(ImportMapResolution, FindsTheBodyByNameOrNormalisedName) {
+  const Resolution& c = GetParam();
+  const Result r = string(c.path, nullptr, c.names, c.bodies);
+  EXPECT_EQ(r.handle != 0, c.loads) << r.report;
+  EXPECT_EQ(r.error, "<NULL>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportMapResolution,
+    testing::Values(Resolution{{"a"}, {kGood}, "a", true}, Resolution{{"a"}, {kGood}, "a/", true},
+                    Resolution{{"a"}, {kGood}, "a.yaml", true}, Resolution{{"a", "a.yaml"}, {kBad, kGood}, "a", true},
+                    Resolution{{"a.yaml", "a"}, {kGood, kBad}, "a", true},
+                    Resolution{{"x/", "x"}, {kGood, kBad}, "x", true}, Resolution{{"x", "x/"}, {kGood, kBad}, "x", true},
+                    Resolution{{"s", "s"}, {kBad, kGood}, "s", true}, Resolution{{"c.YAML"}, {kGood}, "c.YAML", true},
+                    Resolution{{"c.YAML"}, {kGood}, "c.yaml", false},
+                    Resolution{{"a", "b", "c", "d", "e"}, {kBad, kBad, kBad, kBad, kGood}, "e", true}));
+
+TEST_F(Load, MissingNamesAndBodiesAreLoadProblems) {
+  const Result main = string("main", nullptr);
+  EXPECT_EQ(main.handle, 0);
+  EXPECT_NE(main.report.find("\"import_uri\": \"main.yaml\""), std::string::npos) << main.report;
+  EXPECT_NE(main.report.find("could not read from the import map: main.yaml"), std::string::npos);
+
+  const char* importsB = "id: https://example.org/r\nname: r\nimports:\n  - b\n";
+  const Result b = string(nullptr, importsB);
+  EXPECT_NE(b.report.find("could not read from the import map: b.yaml"), std::string::npos) << b.report;
+
+  EXPECT_EQ(string(nullptr, kGood, {"unused"}, {nullptr}).handle, 1);
+  const Result absentBody = string(nullptr, importsB, {"b"}, {nullptr});
+  EXPECT_EQ(absentBody.handle, 0);
+  EXPECT_NE(absentBody.report.find("UnexpectedError"), std::string::npos) << absentBody.report;
+  EXPECT_EQ(absentBody.error, "<NULL>");
+}
+
+}  // namespace
