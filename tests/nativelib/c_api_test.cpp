@@ -65,7 +65,8 @@ TEST(RuntimeContext, NullArgumentsAreRefused) {
 }
 
 TEST(CApiDeathTest, NullThreadEndsTheProcessWithStatusTwo) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Forks without re-executing the binary, which user-mode emulation cannot do.
+  GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(zareva_abi_version(nullptr), testing::ExitedWithCode(2), "zareva_abi_version.*NULL thread");
   EXPECT_EXIT(zareva_free(nullptr, nullptr), testing::ExitedWithCode(2), "thread context cannot be entered");
   EXPECT_EXIT(zareva_build_info(nullptr, nullptr), testing::ExitedWithCode(2), "");
