@@ -13,14 +13,6 @@ namespace {
 constexpr std::size_t kLargestText = 2147483647;
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
-// The UTF-16 unit of a surrogate written as three UTF-8 bytes at `pos`, or 0.
-char32_t encodedSurrogate(std::string_view s, std::size_t pos) {
-  if (pos + 2 >= s.size()) return 0;
-  const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
-             b2 = static_cast<unsigned char>(s[pos + 2]);
-  if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) return 0;
-  return 0xD000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-}
 
 bool allAscii(std::string_view s) {
   for (const char c : s) {
@@ -42,8 +34,8 @@ std::string sanitize(std::string_view text, bool surrogates) {
       continue;
     }
     if (surrogates) {
-      if (const char32_t unit = encodedSurrogate(text, i); unit != 0) {
-        const char32_t low = unit <= 0xDBFF ? encodedSurrogate(text, i + 3) : 0;
+      if (const char32_t unit = runtime::encodedSurrogate(text, i); unit != 0) {
+        const char32_t low = unit <= 0xDBFF ? runtime::encodedSurrogate(text, i + 3) : 0;
         if (low >= 0xDC00) {
           runtime::appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
           i += 6;

@@ -92,14 +92,6 @@ bool plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The UTF-16 unit of a surrogate encoded as three UTF-8 bytes at `pos`, or 0.
-char32_t encodedSurrogate(std::string_view s, std::size_t pos) {
-  if (pos + 2 >= s.size()) return 0;
-  const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
-             b2 = static_cast<unsigned char>(s[pos + 2]);
-  if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) return 0;
-  return 0xD000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
-}
 }  // namespace
 
 void JsonWriter::quoted(std::string_view text) {
@@ -143,9 +135,9 @@ void JsonWriter::appendEscapedAscii(unsigned char c) {
 }
 
 std::size_t JsonWriter::appendNonAscii(std::string_view text, std::size_t pos) {
-  if (const char32_t unit = encodedSurrogate(text, pos); unit != 0) {
+  if (const char32_t unit = runtime::encodedSurrogate(text, pos); unit != 0) {
     // A pair given as two encoded halves is one character; a half alone is no text at all.
-    const char32_t low = unit <= 0xDBFF ? encodedSurrogate(text, pos + 3) : 0;
+    const char32_t low = unit <= 0xDBFF ? runtime::encodedSurrogate(text, pos + 3) : 0;
     if (low < 0xDC00) throw runtime::RuntimeFailure(std::string("illegal char sequence of surrogate pair"));
     appendCodePoint(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
     return pos + 6;

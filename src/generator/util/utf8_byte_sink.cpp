@@ -12,14 +12,6 @@ bool isHigh(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLow(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 char32_t combine(char32_t high, char32_t low) { return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00); }
 
-// The surrogate written on its own as three UTF-8 bytes at `pos`, or 0.
-char16_t encodedSurrogate(std::string_view s, std::size_t pos) {
-  if (pos + 2 >= s.size()) return 0;
-  const auto b0 = static_cast<unsigned char>(s[pos]), b1 = static_cast<unsigned char>(s[pos + 1]),
-             b2 = static_cast<unsigned char>(s[pos + 2]);
-  if (b0 != 0xED || b1 < 0xA0 || b1 > 0xBF || (b2 & 0xC0) != 0x80) return 0;
-  return static_cast<char16_t>(0xD000 | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu));
-}
 }  // namespace
 
 void Utf8ByteSink::appendOther(char16_t c) {
@@ -86,7 +78,7 @@ void Utf8ByteSink::append(std::string_view s) {
       i = run;
       if (i == s.size()) break;
     }
-    if (const char16_t unit = encodedSurrogate(s, i); unit != 0) {
+    if (const char16_t unit = runtime::encodedSurrogate(s, i); unit != 0) {
       append(unit);
       i += 3;
       continue;
