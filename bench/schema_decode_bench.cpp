@@ -1,11 +1,11 @@
 // Reading the metamodel document into schema records (parse, compose and decode) against
 // libyaml's bare event parse of the same text: what the node tree and the records cost on top.
 #include <benchmark/benchmark.h>
-#include <yaml.h>
 
 #include <cstdlib>
 #include <string_view>
 
+#include "libyaml_baseline.h"
 #include "metamodel/decode/schema_decoder.h"
 #include "metamodel/resources.h"
 #include "yaml/compose.h"
@@ -17,20 +17,7 @@ std::string_view metamodelText() { return zareva::metamodel::Resources::read("/m
 void BM_LibyamlParse(benchmark::State& state) {
   const std::string_view text = metamodelText();
   for (auto _ : state) {
-    yaml_parser_t parser;
-    yaml_parser_initialize(&parser);
-    yaml_parser_set_encoding(&parser, YAML_UTF8_ENCODING);
-    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()),
-                                 text.size());
-    std::size_t events = 0;
-    for (bool done = false; !done;) {
-      yaml_event_t event;
-      if (!yaml_parser_parse(&parser, &event)) std::abort();
-      done = event.type == YAML_STREAM_END_EVENT;
-      yaml_event_delete(&event);
-      ++events;
-    }
-    yaml_parser_delete(&parser);
+    const std::size_t events = zareva::bench::libyamlEventCount(text);
     benchmark::DoNotOptimize(events);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

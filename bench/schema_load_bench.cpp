@@ -2,7 +2,6 @@
 // against the bare libyaml parse of the same six texts: what reading them as schemas costs on
 // top of scanning and parsing (composing, decoding records, resolving imports, building the view).
 #include <benchmark/benchmark.h>
-#include <yaml.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <variant>
 
 #include "metamodel/resources.h"
+#include "libyaml_baseline.h"
 #include "schemaview/file_system_importer.h"
 #include "schemaview/loader.h"
 #include "yaml/compose.h"
@@ -31,18 +31,7 @@ void BM_LibyamlEventsOfMeta(benchmark::State& state) {
     std::size_t events = 0;
     for (std::string_view path : kMetaPaths) {
       const std::string_view text = zareva::metamodel::Resources::read(path);
-      yaml_parser_t parser;
-      yaml_parser_initialize(&parser);
-      yaml_parser_set_encoding(&parser, YAML_UTF8_ENCODING);
-      yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-      for (bool done = false; !done;) {
-        yaml_event_t event;
-        if (!yaml_parser_parse(&parser, &event)) std::abort();
-        done = event.type == YAML_STREAM_END_EVENT;
-        yaml_event_delete(&event);
-        ++events;
-      }
-      yaml_parser_delete(&parser);
+      events += zareva::bench::libyamlEventCount(text);
     }
     benchmark::DoNotOptimize(events);
   }

@@ -1,11 +1,11 @@
 // The composer against libyaml's bare event parse over the same large schema-like document:
 // what composing adds (nodes, tags, positions, lines) on top of scanning and parsing.
 #include <benchmark/benchmark.h>
-#include <yaml.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "libyaml_baseline.h"
 #include "yaml/compose.h"
 
 namespace {
@@ -49,20 +49,7 @@ const std::string& document() {
 void BM_LibyamlEvents(benchmark::State& state) {
   const std::string& text = document();
   for (auto _ : state) {
-    yaml_parser_t parser;
-    yaml_parser_initialize(&parser);
-    yaml_parser_set_encoding(&parser, YAML_UTF8_ENCODING);
-    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()),
-                                 text.size());
-    std::size_t events = 0;
-    for (bool done = false; !done;) {
-      yaml_event_t event;
-      if (!yaml_parser_parse(&parser, &event)) std::abort();
-      done = event.type == YAML_STREAM_END_EVENT;
-      yaml_event_delete(&event);
-      ++events;
-    }
-    yaml_parser_delete(&parser);
+    const std::size_t events = zareva::bench::libyamlEventCount(text);
     benchmark::DoNotOptimize(events);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
