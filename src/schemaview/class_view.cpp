@@ -24,23 +24,11 @@ bool ClassView::isAny() const {
 }
 
 const std::vector<const ClassView*>& ClassView::parents() const {
-  return parents_.get([&] {
-    const auto& index = sv().classes();
-    std::vector<const ClassView*> out;
-    for (const auto& mixin : inner().mixins)
-      if (const ClassView* v = index.find(mixin.name())) out.push_back(v);
-    if (inner().isA)
-      if (const ClassView* v = index.find(inner().isA->name())) out.push_back(v);
-    return out;
-  });
+  return parents_.get([&] { return namedParents(inner(), sv().classes()); });
 }
 
 const std::vector<const ClassView*>& ClassView::ancestorsWithSelf() const {
-  return ancestorsWithSelf_.get([&] {
-    return closure(
-        std::vector<const ClassView*>{this}, [](const ClassView* v) { return v->parents(); },
-        [](const ClassView* v) -> const std::string& { return v->name(); });
-  });
+  return ancestorsWithSelf_.get([&] { return selfAndAncestors(this); });
 }
 
 }  // namespace zareva::schemaview

@@ -6,6 +6,7 @@
 //
 //   auto all = closure(std::vector{view}, [](const V* v) { return v->parents(); },
 //                      [](const V* v) { return v->name(); });
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -31,6 +32,25 @@ std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
     for (const T& successor : next(current)) discover(successor);
   }
   return result;
+}
+
+// The parents of a class or slot: the views of its mixins, then of its is_a, that `index` knows.
+template <class Definition, class Index>
+auto namedParents(const Definition& definition, const Index& index) {
+  std::vector<decltype(index.find(definition.isA->name()))> out;
+  for (const auto& mixin : definition.mixins)
+    if (const auto* v = index.find(mixin.name())) out.push_back(v);
+  if (definition.isA)
+    if (const auto* v = index.find(definition.isA->name())) out.push_back(v);
+  return out;
+}
+
+// The view itself, then every ancestor once through `parents()`, keyed by name.
+template <class View>
+std::vector<const View*> selfAndAncestors(const View* self) {
+  return closure(
+      std::vector<const View*>{self}, [](const View* v) { return v->parents(); },
+      [](const View* v) -> const std::string& { return v->name(); });
 }
 
 }  // namespace zareva::schemaview

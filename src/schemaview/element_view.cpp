@@ -30,23 +30,11 @@ UriOrCurie SlotView::uriOrCurie() const {
 }
 
 const std::vector<const SlotView*>& SlotView::parents() const {
-  return parents_.get([&] {
-    const auto& index = sv().slotDefinitions();
-    std::vector<const SlotView*> out;
-    for (const auto& mixin : inner().mixins)
-      if (const SlotView* v = index.find(mixin.name())) out.push_back(v);
-    if (inner().isA)
-      if (const SlotView* v = index.find(inner().isA->name())) out.push_back(v);
-    return out;
-  });
+  return parents_.get([&] { return namedParents(inner(), sv().slotDefinitions()); });
 }
 
 const std::vector<const SlotView*>& SlotView::ancestorsWithSelf() const {
-  return ancestorsWithSelf_.get([&] {
-    return closure(
-        std::vector<const SlotView*>{this}, [](const SlotView* v) { return v->parents(); },
-        [](const SlotView* v) -> const std::string& { return v->name(); });
-  });
+  return ancestorsWithSelf_.get([&] { return selfAndAncestors(this); });
 }
 
 metamodel::Ref<metamodel::ref::Element> SlotView::derivedRange() const {
