@@ -1,9 +1,8 @@
 // The exported entry points: each enters the runtime context, then runs its body, which turns
 // every failure into its result.
-#include <cxxabi.h>
-
 #include <cstdlib>
 
+#include "nativelib/build_info.h"
 #include "nativelib/document_frame.h"
 #include "nativelib/runtime_context.h"
 #include "zareva/zareva.h"
@@ -26,6 +25,28 @@ int64_t deliver(NativeApi& api, Loaded loaded, char** report) {
 }
 }  // namespace
 
+// The exports that return a document: each has its binding in bindings/ (one of the shapes of
+// bindings.h) and one line in the table below, which declares the binding and defines the
+// export. A document about a loaded schema takes (thread, handle, options, error), one about
+// the library itself (thread, error).
+#define ZAREVA_SCHEMA_DOCUMENT(name, binding)                                                   \
+  namespace zareva::nativelib {                                                                 \
+  const Generator& binding();                                                                   \
+  }                                                                                             \
+  extern "C" ZAREVA_API char* name(zareva_thread* thread, int64_t handle, const char* options, \
+                                   char** error) {                                              \
+    return document(enter(thread, #name), handle, options, error, binding());                   \
+  }
+#define ZAREVA_LIBRARY_DOCUMENT(name, binding)                                                  \
+  namespace zareva::nativelib {                                                                 \
+  const Generator& binding();                                                                   \
+  }                                                                                             \
+  extern "C" ZAREVA_API char* name(zareva_thread* thread, char** error) {                       \
+    return document(enter(thread, #name), 0, nullptr, error, binding());                        \
+  }
+
+ZAREVA_LIBRARY_DOCUMENT(zareva_build_info, buildInfoBinding)
+
 extern "C" {
 
 ZAREVA_API int32_t zareva_abi_version(zareva_thread* thread) {
@@ -33,26 +54,16 @@ ZAREVA_API int32_t zareva_abi_version(zareva_thread* thread) {
   return kAbiVersion;
 }
 
-ZAREVA_API char* zareva_build_info(zareva_thread* thread, char** error) {
-  NativeApi& api = enter(thread, "zareva_build_info");
-  return document(api, 0, nullptr, error, buildInfoBinding());
-}
-
 ZAREVA_API int64_t zareva_load_file(zareva_thread* thread, const char* path, const char* options,
                                     char** report, char** error) {
   NativeApi& api = enter(thread, "zareva_load_file");
   clear(report);
   clear(error);
-  try {
+  return callFrame(error, int64_t{0}, [&] {
     const Text pathText = fromC(path);
     const Text optionsText = fromC(options);
     return deliver(api, api.loadFile(pathText, optionsText), report);
-  } catch (const abi::__forced_unwind&) {
-    throw;
-  } catch (...) {
-    zareva::nativelib::report(error, std::current_exception());
-    return 0;
-  }
+  });
 }
 
 ZAREVA_API int64_t zareva_load_string(zareva_thread* thread, const char* path, const char* text,
@@ -61,19 +72,14 @@ ZAREVA_API int64_t zareva_load_string(zareva_thread* thread, const char* path, c
   NativeApi& api = enter(thread, "zareva_load_string");
   clear(report);
   clear(error);
-  try {
+  return callFrame(error, int64_t{0}, [&] {
     const Text pathText = fromC(path);
     const Text schemaText = fromC(text);
     const std::vector<Text> nameTexts = strings(names, count);
     const std::vector<Text> bodyTexts = strings(bodies, count);
     const Text optionsText = fromC(options);
     return deliver(api, api.loadString(pathText, schemaText, nameTexts, bodyTexts, optionsText), report);
-  } catch (const abi::__forced_unwind&) {
-    throw;
-  } catch (...) {
-    zareva::nativelib::report(error, std::current_exception());
-    return 0;
-  }
+  });
 }
 
 ZAREVA_API void zareva_close(zareva_thread* thread, int64_t handle) {

@@ -8,8 +8,7 @@
 #include <gnu/libc-version.h>
 #endif
 
-#include "generator/util/json_writer.h"
-#include "nativelib/native_api.h"
+#include "yaml/json.h"
 
 namespace zareva::nativelib {
 
@@ -81,10 +80,10 @@ yaml::NodePtr encodeBuildInfo(const BuildInfoImpl& info) {
   return Node::mapping(std::move(entries));
 }
 
-void writeBuildInfo(generator::util::ByteOutput& out) {
+void writeBuildInfo(text::ByteOutput& out) {
   BuildInfoImpl info = CurrentBuild::info();
   info.abiVersion = kAbiVersion;
-  generator::util::JsonUtil::writeJson(*encodeBuildInfo(info), out);
+  yaml::JsonUtil::writeJson(*encodeBuildInfo(info), out);
 }
 
 }  // namespace zareva::nativelib

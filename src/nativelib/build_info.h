@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "generator/util/byte_output.h"
+#include "text/byte_output.h"
 #include "yaml/node.h"
 
 namespace zareva::nativelib {
+
+// The version of the C interface: what zareva_abi_version returns.
+inline constexpr std::int32_t kAbiVersion = 2;
 
 // The kinds of runtime the code base runs on; this library is always Native.
 enum class Platform { Native, VirtualMachine, ScriptEngine };
@@ -49,6 +52,6 @@ struct CurrentBuild {
 yaml::NodePtr encodeBuildInfo(const BuildInfoImpl& info);
 
 // The current build information with ABI version 2, as JSON (indentation 2) into `out`.
-void writeBuildInfo(generator::util::ByteOutput& out);
+void writeBuildInfo(text::ByteOutput& out);
 
 }  // namespace zareva::nativelib

@@ -2,17 +2,25 @@
 // What every entry point shares: C texts in and out, out-parameters, error reports.
 //
 //   clear(error);
-//   try { auto path = fromC(cPath); ... } catch (...) { report(error, std::current_exception()); }
+//   return callFrame(error, std::int64_t{0}, [&] { auto path = fromC(cPath); ... });
+#include <cxxabi.h>
+
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zareva::nativelib {
 
 using Text = std::optional<std::string>;
+
+// A text seen without copying it; absent stays absent.
+inline std::optional<std::string_view> asView(const Text& text) {
+  return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
 
 // Stores NULL through an out-parameter unless it is NULL itself.
 inline void clear(char** out) noexcept {
@@ -40,5 +48,19 @@ void report(char** error, const std::exception_ptr& failure) noexcept;
 
 // Text in well-formed UTF-8, as `copy` writes it.
 std::string wellFormedUtf8(std::string_view text);
+
+// The result of `body`; when it fails, the failure's error text goes through `error` (see
+// `report`) and the result is `failed`. Only the unwinding of a cancelled host thread passes.
+template <class R, class Body>
+R callFrame(char** error, R failed, Body&& body) {
+  try {
+    return std::forward<Body>(body)();
+  } catch (const abi::__forced_unwind&) {
+    throw;  // a cancelled host thread unwinds through the call
+  } catch (...) {
+    report(error, std::current_exception());
+    return failed;
+  }
+}
 
 }  // namespace zareva::nativelib

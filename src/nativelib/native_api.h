@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/util/byte_output.h"
 #include "nativelib/handle_table.h"
-#include "nativelib/options/load_options.h"
 #include "nativelib/reports.h"
-#include "schemaview/loader.h"
 
 namespace zareva::nativelib {
-
-inline constexpr std::int32_t kAbiVersion = 2;
 
 // The result of a load: the new handle (0 when the schema did not load) and the report.
 struct Loaded {
@@ -38,17 +33,11 @@ class NativeApi {
   // "loading needs either a path or the schema text", or for malformed options.
   Loaded loadString(const Text& path, const Text& text, const std::vector<Text>& names,
                     const std::vector<Text>& bodies, const Text& options);
-  // Reports the issues of a load that failed (handle 0), or registers the view under the next
-  // handle and reports its lint problems. Should the report fail after the registration, the
-  // view is removed again and the number stays used.
-  Loaded loaded(schemaview::LoadResult outcome, const RunId& runId, const LoadOptions& options);
-
   // The view open under `handle`; throws BadRequest
   // "schema handle {handle} is unknown or already closed" otherwise.
   SchemaHandleTable::ViewPtr view(std::int64_t handle) const;
   // Forgets `handle`; an unknown one is ignored.
   void close(std::int64_t handle) noexcept { table_.remove(handle); }
-  static void buildInfo(generator::util::ByteOutput& out);
 
   SchemaHandleTable& table() { return table_; }
 

@@ -12,6 +12,4 @@ std::string reportJson(std::vector<validation::SchemaIssue> issues, const RunId&
       validation::SchemaValidationReport{.issues = std::move(issues), .validationRunId = runId});
 }
 
-std::vector<validation::SchemaIssue> lintProblems(const schemaview::SchemaView&) { return {}; }
-
 }  // namespace zareva::nativelib

@@ -1,5 +1,5 @@
 #pragma once
-// The validation report of a load, and the problems a loaded schema is reported with.
+// The validation report of a load.
 //
 //   std::string json = reportJson(issues, path, options.inferMessages);
 #include <optional>
@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "validation/issues.h"
-
-namespace zareva::schemaview {
-class SchemaView;
-}
 
 namespace zareva::nativelib {
 
@@ -20,9 +16,5 @@ using RunId = std::optional<std::optional<std::string>>;
 // The issues, each completed by `infer` when `inferMessages` is set (the first failing
 // inference ends the request), with the run id, as JSON text with indentation 2.
 std::string reportJson(std::vector<validation::SchemaIssue> issues, const RunId& runId, bool inferMessages);
-
-// The lint problems of a loaded schema: its fatal problems when there are any, otherwise its
-// errors followed by its warnings. No lint rule exists yet, so a loaded schema has none.
-std::vector<validation::SchemaIssue> lintProblems(const schemaview::SchemaView& view);
 
 }  // namespace zareva::nativelib

@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "generator/util/byte_output.h"
+#include "text/byte_output.h"
 
 namespace zareva::nativelib {
 
-class UnmanagedOutputStream final : public generator::util::ByteOutput {
+class UnmanagedOutputStream final : public text::ByteOutput {
  public:
   static constexpr std::int32_t kInitialCapacity = 32768;
   // Below this the capacity doubles, from it on it grows by half.

@@ -3,7 +3,7 @@
 // as the emitter's text of its node; ZarevaDateTime holds a date-time scalar's text as written,
 // never parsed. Equality is by type and text: the two never equal each other.
 //
-//   ZarevaAny v = ZarevaAny::fromNode(*node);   // v.yaml() == "5\n" for the int scalar 5
+//   ZarevaAny v("5\n");                          // the int scalar 5
 //   ZarevaDateTime d("2021-13-01");              // held as is
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "runtime/hash.h"
-#include "yaml/node.h"
 
 namespace zareva::runtime {
 
@@ -21,8 +20,6 @@ class ZarevaDateTime;
 class ZarevaAny {
  public:
   explicit ZarevaAny(std::string yaml) : yaml_(std::move(yaml)) {}
-  // The node and its subtree written as a YAML document of their own.
-  static ZarevaAny fromNode(const yaml::Node& node);
 
   const std::string& yaml() const { return yaml_; }
 

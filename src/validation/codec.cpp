@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "generator/util/json_writer.h"
 #include "runtime/failure.h"
+#include "yaml/json.h"
 #include "yaml/resolve.h"
 
 namespace zareva::validation {
@@ -158,12 +158,12 @@ NodePtr encodeValidationReport(const SchemaValidationReport& report) {
   return Node::mapping(std::move(entries), tags::kMap);
 }
 
-void writeValidationReport(const SchemaValidationReport& report, generator::util::ByteOutput& out) {
-  generator::util::JsonUtil::writeJson(*encodeValidationReport(report), out);
+void writeValidationReport(const SchemaValidationReport& report, text::ByteOutput& out) {
+  yaml::JsonUtil::writeJson(*encodeValidationReport(report), out);
 }
 
 std::string validationReportJson(const SchemaValidationReport& report) {
-  return generator::util::JsonUtil::yamlToJson(*encodeValidationReport(report));
+  return yaml::JsonUtil::yamlToJson(*encodeValidationReport(report));
 }
 
 }  // namespace zareva::validation

@@ -22,8 +22,8 @@
 #include <variant>
 #include <vector>
 
-#include "generator/util/byte_output.h"
 #include "runtime/uri.h"
+#include "text/byte_output.h"
 #include "validation/issue_kinds.h"
 #include "yaml/node.h"
 
@@ -225,7 +225,7 @@ struct SchemaValidationReport {
 // message and details left out), then "validation_run_id" when present.
 yaml::NodePtr encodeValidationReport(const SchemaValidationReport& report);
 // The report as JSON with indentation 2 into `out` (no flush); failures of `out` pass through.
-void writeValidationReport(const SchemaValidationReport& report, generator::util::ByteOutput& out);
+void writeValidationReport(const SchemaValidationReport& report, text::ByteOutput& out);
 // The text that writeValidationReport writes.
 std::string validationReportJson(const SchemaValidationReport& report);
 

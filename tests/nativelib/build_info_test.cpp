@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/util/json_writer.h"
+#include "yaml/json.h"
 
 namespace zareva::nativelib {
 namespace {
@@ -30,7 +30,7 @@ TEST(BuildInfo, WithoutRuntimeThePlatformIsFollowedByTheCompiler) {
                            .runtime = std::nullopt,
                            .secondRuntimeVersion = std::nullopt,
                            .compilerVersion = "GCC 12"};
-  EXPECT_EQ(generator::util::JsonUtil::yamlToJson(*encodeBuildInfo(info)),
+  EXPECT_EQ(yaml::JsonUtil::yamlToJson(*encodeBuildInfo(info)),
             "{\n  \"abi_version\": 2,\n  \"keplith_version\": \"0.15.0\",\n  \"metamodel_version\": \"1.11.0\",\n"
             "  \"platform\": \"NATIVE\",\n  \"compiler_version\": \"GCC 12\"\n}");
   EXPECT_EQ(toString(info), "BuildInfoImpl(2,0.15.0,1.11.0,NATIVE,None,None,GCC 12)");

@@ -16,7 +16,7 @@ class Fixed final : public Generator {
  public:
   Fixed(std::size_t size, bool fail) : size_(size), fail_(fail) {}
   void generate(NativeApi& api, std::int64_t handle, const Text& options,
-                generator::util::ByteOutput& out) const override {
+                text::ByteOutput& out) const override {
     if (handle != 0) api.view(handle);
     if (options && *options == " ") throw BadRequest("malformed options: blank");
     seen = options;

@@ -10,6 +10,7 @@
 #include "runtime/localized_text.h"
 #include "runtime/reference.h"
 #include "yaml/compose.h"
+#include "yaml/value_codecs.h"
 
 namespace zareva::runtime {
 namespace {
@@ -36,7 +37,7 @@ LocalizedText multilingual(std::vector<std::pair<std::string, std::string>> entr
   return MultilingualText(std::move(texts));
 }
 
-ZarevaAny anyOf(const char* document) { return ZarevaAny::fromNode(*yaml::compose(document)); }
+ZarevaAny anyOf(const char* document) { return yaml::anythingCodec().decode(*yaml::compose(document)); }
 
 TEST(ZarevaAny, KeepsTheScalarsType) {
   EXPECT_EQ(anyOf("5").toString(), "5\n");

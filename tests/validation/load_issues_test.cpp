@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "generator/util/byte_output.h"
 #include "runtime/failure.h"
+#include "text/byte_output.h"
 #include "validation/issues.h"
 
 namespace zareva::validation {
@@ -22,7 +22,7 @@ TEST(LoadIssues, ImportErrorInfersMessageAndDetails) {
 TEST(LoadIssues, ParseErrorWithRegionReport) {
   const SchemaIssue issue =
       schemaParseError("bad", "a.yaml", CodeRegionImpl{.startColumn = 5, .startLine = 3});
-  generator::util::StringOutput out;
+  text::StringOutput out;
   writeValidationReport({.issues = {issue}, .validationRunId = std::nullopt}, out);
   EXPECT_EQ(out.text(),
             "{\n  \"issues\": [\n    {\n      \"issue_type\": \"SchemaParseError\",\n"

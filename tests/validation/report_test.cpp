@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "generator/util/byte_output.h"
 #include "runtime/failure.h"
 #include "runtime/uri.h"
+#include "text/byte_output.h"
 #include "validation/codec.h"
 #include "validation/issues.h"
 
@@ -26,7 +26,7 @@ std::string golden(const std::string& name) {
 }
 
 std::string written(const SchemaValidationReport& report) {
-  generator::util::StringOutput out;
+  text::StringOutput out;
   writeValidationReport(report, out);
   return out.take();
 }

@@ -7,11 +7,16 @@
 //     void writeChars(Utf8ByteSink& sink, const GraphqlOptions& o) const override { ... }
 //   };
 //   Graphql{...}.writeTo(out, options);
-#include "generator/util/byte_output.h"
-#include "generator/util/json_writer.h"
-#include "generator/util/utf8_byte_sink.h"
+#include "text/byte_output.h"
+#include "text/json_writer.h"
+#include "text/utf8_byte_sink.h"
 
 namespace zareva::generator::util {
+
+using text::ByteOutput;
+using text::JsonWriter;
+using text::JsonWriterConfig;
+using text::Utf8ByteSink;
 
 template <class O>
 class DocumentGenerator {
@@ -45,7 +50,7 @@ class JsonDocumentGenerator : public DocumentGenerator<O> {
   void writeTo(ByteOutput& out, const O& options) const override {
     const D document = generate(options);
     const JsonWriterConfig config = writerConfig(options);
-    withThreadWriter(out, config, [&](JsonWriter& writer) { encode(document, writer); });
+    text::withThreadWriter(out, config, [&](JsonWriter& writer) { encode(document, writer); });
   }
 };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "runtime/value_codecs.h"
+#include "yaml/value_codecs.h"
 
 namespace zareva::metamodel {
 
@@ -72,12 +72,12 @@ bool decodeBoolean(const Node& node) {
   return true;
 }
 
-UriOrCurie decodeUriOrCurie(const Node& node) { return runtime::uriOrCurieCodec().decode(node); }
+UriOrCurie decodeUriOrCurie(const Node& node) { return yaml::uriOrCurieCodec().decode(node); }
 
 LocalizedText decodeLocalizedText(const Node& node) {
-  return runtime::localizedTextCodec().decode(node);
+  return yaml::localizedTextCodec().decode(node);
 }
 
-ZarevaAny decodeAny(const Node& node) { return ZarevaAny::fromNode(node); }
+ZarevaAny decodeAny(const Node& node) { return yaml::anythingCodec().decode(node); }
 
 }  // namespace zareva::metamodel

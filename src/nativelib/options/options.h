@@ -14,14 +14,35 @@
 #include <string>
 #include <string_view>
 
+#include "generator/erdiagram/er_diagram_generator.h"
+#include "generator/frictionless/frictionless_generator.h"
+#include "generator/graphql/graphql_generator.h"
+#include "generator/jsonschema/json_schema_generator.h"
+#include "generator/rdfs/rdfs_generator.h"
+#include "generator/scala/scala_generator.h"
+#include "generator/shacl/shacl_generator.h"
+#include "generator/util/pruning_mode.h"
+#include "generator/zareva/zareva_generator.h"
 #include "nativelib/bad_request.h"
-
-#include "nativelib/options/generator_options.h"
-#include "nativelib/options/json_reader.h"
 #include "nativelib/options/load_options.h"
-#include "nativelib/options/pruning_mode.h"
+#include "text/json_reader.h"
 
 namespace zareva::nativelib {
+
+using generator::erdiagram::ErDiagramGeneratorOptions;
+using generator::frictionless::FrictionlessGeneratorOptions;
+using generator::graphql::GraphQlGeneratorOptions;
+using generator::jsonschema::JsonSchemaGeneratorOptions;
+using generator::rdf::RdfFormat;
+using generator::rdfs::RdfsGeneratorOptions;
+using generator::scala::ScalaGeneratorOptions;
+using generator::shacl::ShaclGeneratorOptions;
+using generator::util::PruningMode;
+using generator::zareva::OutputFormat;
+using generator::zareva::ZareVaGeneratorOptions;
+using text::JsonReader;
+using text::JsonReadError;
+using text::withThreadReader;
 
 // Reads one JSON value at the reader's position and leaves the reader behind it. None accepts
 // null in place of its value. Failures are `JsonReadError`s.

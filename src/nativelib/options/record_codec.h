@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "nativelib/options/json_reader.h"
 #include "nativelib/options/options.h"
+#include "text/json_reader.h"
 
 namespace zareva::nativelib::options_detail {
 

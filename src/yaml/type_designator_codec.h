@@ -29,7 +29,7 @@
 #include "runtime/requirement.h"
 #include "yaml/codec.h"
 
-namespace zareva::runtime {
+namespace zareva::yaml {
 
 // The demangled compiler name of a type.
 std::string typeDisplayName(const std::type_info& type);
@@ -81,12 +81,12 @@ class TypeDesignatorEntry {
   }
 
   std::int32_t hashCode() const {
-    ProductHash h("TypeDesignatorEntry");
-    h.mix(textHash(designatorValue_));
+    runtime::ProductHash h("TypeDesignatorEntry");
+    h.mix(runtime::textHash(designatorValue_));
     h.mix(static_cast<std::int32_t>(recordType_.hash_code()));
     h.mix(static_cast<std::int32_t>(std::hash<const void*>()(codec_)));
-    ProductHash list("List");
-    for (const auto& v : additionalValues_) list.mix(textHash(v));
+    runtime::ProductHash list("List");
+    for (const auto& v : additionalValues_) list.mix(runtime::textHash(v));
     h.mix(list.finish(static_cast<std::uint32_t>(additionalValues_.size())));
     return h.finish(4);
   }
@@ -135,7 +135,7 @@ class TypeDesignatorCodec final : public yaml::ZarevaYamlCodec<Base> {
     }
     for (const Entry& e : entries)
       if (!codecsByType_.emplace(e.recordType(), e.encoder()).second)
-        failInvalidArgument("requirement failed: Duplicate type designator class 'class " +
+        runtime::failInvalidArgument("requirement failed: Duplicate type designator class 'class " +
                             e.recordName() + "'");
   }
 
@@ -145,7 +145,7 @@ class TypeDesignatorCodec final : public yaml::ZarevaYamlCodec<Base> {
   yaml::NodePtr encode(const Base& value) const override {
     auto it = codecsByType_.find(std::type_index(typeid(value)));
     if (it == codecsByType_.end())
-      failInvalidArgument("No codec registered for class '" + qualifiedTypeName(value) +
+      runtime::failInvalidArgument("No codec registered for class '" + qualifiedTypeName(value) +
                           "'. Add a TypeDesignatorEntry for it.");
     return it->second(value);
   }
@@ -153,7 +153,7 @@ class TypeDesignatorCodec final : public yaml::ZarevaYamlCodec<Base> {
  private:
   void registerValue(const std::string& text, const Entry& e) {
     if (!codecsByValue_.emplace(text, e.codec()).second)
-      failInvalidArgument("requirement failed: Duplicate type designator value '" + text + "'");
+      runtime::failInvalidArgument("requirement failed: Duplicate type designator value '" + text + "'");
   }
 
   std::string designatorField_;
@@ -168,4 +168,4 @@ std::shared_ptr<const TypeDesignatorCodec<Base>> typeDesignatorCodec(
   return std::make_shared<const TypeDesignatorCodec<Base>>(std::move(designatorField), entries);
 }
 
-}  // namespace zareva::runtime
+}  // namespace zareva::yaml

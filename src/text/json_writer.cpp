@@ -1,4 +1,4 @@
-#include "generator/util/json_writer.h"
+#include "text/json_writer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "runtime/failure.h"
 #include "runtime/utf16.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 JsonWriterConfig JsonWriterConfig::withIndentionStep(int step) const {
   if (step < 0) throw runtime::InvalidArgument(std::string("'indentionStep' should be not less than 0"));
@@ -256,4 +256,4 @@ void withThreadWriter(ByteOutput& out, const JsonWriterConfig& config,
   run(slot.writer);
 }
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

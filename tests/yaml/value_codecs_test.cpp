@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/value_codecs.h"
 #include "yaml/compose.h"
 #include "yaml/emit.h"
+#include "yaml/value_codecs.h"
 
-namespace zareva::runtime {
+namespace zareva::yaml {
 namespace {
 
 using yaml::compose;
@@ -123,7 +123,7 @@ TEST(LocalizedTextCodec, MultilingualRoundTripKeepsOrder) {
 }
 
 TEST(AnythingCodec, ComposesTheStoredText) {
-  NodePtr node = anythingCodec().encode(ZarevaAny::fromNode(*compose("outer:\n  k: [1, '2']\n")));
+  NodePtr node = anythingCodec().encode(anythingCodec().decode(*compose("outer:\n  k: [1, '2']\n")));
   EXPECT_TRUE(yaml::sameContent(*node, *compose("{outer: {k: [1, '2']}}")));
   ASSERT_TRUE(node->range().has_value());
   EXPECT_EQ(anythingCodec().encode(ZarevaAny("5\n"))->tag(), yaml::tags::kInt);
@@ -141,4 +141,4 @@ TEST(AnythingCodec, TextThatDoesNotParseGivesTheSharedNullScalar) {
 }
 
 }  // namespace
-}  // namespace zareva::runtime
+}  // namespace zareva::yaml

@@ -1,11 +1,11 @@
-#include "generator/util/utf8_byte_sink.h"
+#include "text/utf8_byte_sink.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "runtime/utf16.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 namespace {
 bool isHigh(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -142,4 +142,4 @@ void Utf8ByteSink::flush() {
   out_.flush();
 }
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

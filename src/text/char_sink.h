@@ -3,7 +3,7 @@
 // (in which a surrogate may stand encoded on its own, as three bytes).
 #include <string_view>
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 class CharSink {
  public:
@@ -13,4 +13,4 @@ class CharSink {
   virtual void append(std::string_view utf8) = 0;
 };
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

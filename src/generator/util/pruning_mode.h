@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace zareva::nativelib {
+namespace zareva::generator::util {
 
 class PruningMode {
  public:
@@ -43,4 +43,4 @@ class PruningMode {
   std::optional<std::string> overrideClassName_;
 };
 
-}  // namespace zareva::nativelib
+}  // namespace zareva::generator::util

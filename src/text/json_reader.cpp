@@ -1,9 +1,9 @@
-#include "nativelib/options/json_reader.h"
+#include "text/json_reader.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace zareva::nativelib {
+namespace zareva::text {
 
 namespace {
 bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -267,4 +267,4 @@ bool JsonReader::readNull(std::string_view departure) {
   return true;
 }
 
-}  // namespace zareva::nativelib
+}  // namespace zareva::text

@@ -16,7 +16,7 @@
 
 #include "runtime/failure.h"
 
-namespace zareva::nativelib {
+namespace zareva::text {
 
 // A malformed JSON text; the message carries the offset.
 ZAREVA_FAILURE_KIND(JsonReadError, runtime::Failure, "JsonReaderException")
@@ -113,4 +113,4 @@ decltype(auto) withThreadReader(std::string_view text, F&& body) {
   return std::forward<F>(body)(slot.reader);
 }
 
-}  // namespace zareva::nativelib
+}  // namespace zareva::text

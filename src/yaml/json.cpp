@@ -1,12 +1,14 @@
-// JsonUtil: node trees through the JSON writer (declared in json_writer.h).
+#include "yaml/json.h"
+
 #include <vector>
 
-#include "generator/util/json_writer.h"
-
-namespace zareva::generator::util {
+namespace zareva::yaml {
 
 namespace {
-using yaml::Node;
+using text::ByteOutput;
+using text::JsonWriter;
+using text::JsonWriterConfig;
+using text::StringOutput;
 
 std::string_view trimmed(std::string_view s) {
   std::size_t b = 0, e = s.size();
@@ -17,12 +19,12 @@ std::string_view trimmed(std::string_view s) {
 
 void writeScalar(const Node& scalar, JsonWriter& writer) {
   const std::string& tag = scalar.tag();
-  if (tag == yaml::tags::kNull) {
+  if (tag == tags::kNull) {
     writer.nullValue();
-  } else if (tag == yaml::tags::kBool) {
+  } else if (tag == tags::kBool) {
     const std::string_view t = trimmed(scalar.text());
     writer.boolValue(t == "true" || t == "True" || t == "TRUE");
-  } else if (tag == yaml::tags::kInt || tag == yaml::tags::kFloat) {
+  } else if (tag == tags::kInt || tag == tags::kFloat) {
     // A JSON number keeps its written form; anything else (0x1F, .inf, +5) stays text.
     const std::string_view t = trimmed(scalar.text());
     if (JsonUtil::isJsonNumber(t)) {
@@ -43,13 +45,13 @@ std::string compactText(const Node& key) {
   return std::string(own.text());
 }
 
-struct Frame {
+struct Container {
   const Node* node;
   std::size_t next;
 };
 
 // Opens `node` on the writer: a scalar is written whole, a container is pushed onto `stack`.
-void open(const Node& node, JsonWriter& writer, std::vector<Frame>& stack) {
+void open(const Node& node, JsonWriter& writer, std::vector<Container>& stack) {
   if (node.isScalar()) {
     writeScalar(node, writer);
     return;
@@ -63,16 +65,16 @@ void open(const Node& node, JsonWriter& writer, std::vector<Frame>& stack) {
 }
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isJsonDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 // Iterative, so that the depth of a tree never becomes depth of the call stack; only container
 // keys recurse (through compactText), once per key nested inside a key.
 void JsonUtil::encodeValue(const Node& node, JsonWriter& writer) {
-  std::vector<Frame> stack;
+  std::vector<Container> stack;
   open(node, writer, stack);
   while (!stack.empty()) {
-    Frame& top = stack.back();
+    Container& top = stack.back();
     const Node& container = *top.node;
     if (container.isMapping()) {
       const auto& entries = container.entries();
@@ -98,7 +100,7 @@ void JsonUtil::encodeValue(const Node& node, JsonWriter& writer) {
 
 void JsonUtil::writeJson(const Node& node, ByteOutput& out) {
   const JsonWriterConfig config = JsonWriterConfig{}.withIndentionStep(2);
-  withThreadWriter(out, config, [&node](JsonWriter& writer) { encodeValue(node, writer); });
+  text::withThreadWriter(out, config, [&node](JsonWriter& writer) { encodeValue(node, writer); });
 }
 
 std::string JsonUtil::yamlToJson(const Node& node) {
@@ -112,7 +114,7 @@ bool JsonUtil::isJsonNumber(std::string_view b) {
   const std::size_t n = b.size();
   const auto digits = [&] {
     const std::size_t start = i;
-    while (i < n && isDigit(b[i])) ++i;
+    while (i < n && isJsonDigit(b[i])) ++i;
     return i > start;
   };
   while (i < n && isJsonSpace(b[i])) ++i;
@@ -135,4 +137,4 @@ bool JsonUtil::isJsonNumber(std::string_view b) {
   return i == n;
 }
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::yaml

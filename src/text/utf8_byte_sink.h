@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "generator/util/byte_output.h"
-#include "generator/util/char_sink.h"
+#include "text/byte_output.h"
+#include "text/char_sink.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 class Utf8ByteSink final : public CharSink {
  public:
@@ -69,4 +69,4 @@ class Utf8ByteSink final : public CharSink {
   char16_t fastLimit_ = 128;
 };
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

@@ -1,6 +1,5 @@
 #pragma once
-// The JSON writer every JSON output goes through, and `JsonUtil`, which writes YAML node trees
-// with it. Layout and escaping are fixed to the byte: with an indentation step k > 0 every
+// The JSON writer every JSON output goes through. Layout and escaping are fixed to the byte: with an indentation step k > 0 every
 // opening bracket is followed by a line feed and the next level's k more spaces, members and
 // elements after the first by "," and a line feed, a member name by ": ", and every closing
 // bracket comes after a line feed at the enclosing level (so an empty object is "{\n  \n}" at
@@ -11,19 +10,18 @@
 // reusable writer; a nested call on the same thread (from inside a stream's `write`, say) gets a
 // fresh writer of its own, so calls never share a writer in progress.
 //
-//   StringOutput out;
-//   JsonUtil::writeJson(*node, out);
-//   std::string text = JsonUtil::yamlToJson(*node);
+//   JsonWriter writer;
+//   writer.beginObject(); writer.key("a"); writer.boolValue(true); writer.endObject();
+//   writer.text();   // {"a":true}
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "generator/util/byte_output.h"
-#include "yaml/node.h"
+#include "text/byte_output.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 // Settings of one write. The default writes compact JSON with non-ASCII text as UTF-8.
 class JsonWriterConfig {
@@ -108,20 +106,4 @@ class JsonWriter {
 void withThreadWriter(ByteOutput& out, const JsonWriterConfig& config,
                       const std::function<void(JsonWriter&)>& body);
 
-// Node trees as JSON. Scalars tagged null are null; bool is true for "true", "True" or "TRUE"
-// (trimmed) and false otherwise; int and float are the trimmed text as a number when it is one
-// JSON number, else as a string; any other tag is the text, untrimmed, as a string. Mappings
-// keep their order and duplicates; a scalar key's name is its text, a container key's name its
-// compact JSON text.
-struct JsonUtil {
-  // Writes `node` into `out` with indentation step 2; nothing follows the top-level value.
-  static void writeJson(const yaml::Node& node, ByteOutput& out);
-  // The text `writeJson` would write.
-  static std::string yamlToJson(const yaml::Node& node);
-  // Writes one node with `writer`, for callers that drive a writer themselves.
-  static void encodeValue(const yaml::Node& node, JsonWriter& writer);
-  // Whether `bytes` is exactly one JSON number, white space around it allowed; any magnitude.
-  static bool isJsonNumber(std::string_view bytes);
-};
-
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

@@ -3,12 +3,12 @@
 // bytes in order and never close it. A stream serves one document on one thread at a time.
 //
 //   StringOutput out;
-//   JsonUtil::writeJson(*node, out);   // out.text() holds the JSON
+//   out.write("{}", 2);   // out.text() == "{}"
 #include <cstddef>
 #include <string>
 #include <utility>
 
-namespace zareva::generator::util {
+namespace zareva::text {
 
 class ByteOutput {
  public:
@@ -29,4 +29,4 @@ class StringOutput final : public ByteOutput {
   std::string text_;
 };
 
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

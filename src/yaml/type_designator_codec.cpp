@@ -1,10 +1,10 @@
-#include "runtime/type_designator_codec.h"
+#include "yaml/type_designator_codec.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 
-namespace zareva::runtime {
+namespace zareva::yaml {
 
 std::string typeDisplayName(const std::type_info& type) {
   int status = 0;
@@ -15,4 +15,4 @@ std::string typeDisplayName(const std::type_info& type) {
   return name;
 }
 
-}  // namespace zareva::runtime
+}  // namespace zareva::yaml

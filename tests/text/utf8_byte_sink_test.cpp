@@ -1,4 +1,4 @@
-#include "generator/util/utf8_byte_sink.h"
+#include "text/utf8_byte_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,11 @@
 #include "generator/util/document_generator.h"
 #include "runtime/failure.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 namespace {
+
+using generator::util::CharDocumentGenerator;
+using generator::util::JsonDocumentGenerator;
 
 // Records every write as one chunk.
 class Chunks final : public ByteOutput {
@@ -163,4 +166,4 @@ TEST(JsonDocumentGenerator, WritesTheModelWithItsSettings) {
 }
 
 }  // namespace
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "runtime/failure.h"
-#include "runtime/type_designator_codec.h"
+#include "yaml/type_designator_codec.h"
 
-namespace zareva::runtime {
+namespace zareva::yaml {
 namespace {
 
 using yaml::Node;
 using yaml::NodePtr;
+using runtime::InvalidArgument;
 
 struct Issue {
   virtual ~Issue() = default;
@@ -129,4 +130,4 @@ TEST(TypeDesignatorEntry, ComparesCodecsByIdentity) {
 }
 
 }  // namespace
-}  // namespace zareva::runtime
+}  // namespace zareva::yaml

@@ -1,4 +1,4 @@
-#include "generator/util/json_writer.h"
+#include "text/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,14 @@
 
 #include "runtime/failure.h"
 #include "yaml/compose.h"
+#include "yaml/json.h"
 
-namespace zareva::generator::util {
+namespace zareva::text {
 namespace {
 
 using yaml::Node;
 using yaml::NodePtr;
+using yaml::JsonUtil;
 namespace tags = yaml::tags;
 
 NodePtr str(std::string text) { return Node::scalar(std::move(text)); }
@@ -273,4 +275,4 @@ TEST(JsonWriterStream, ThreadsWriteIndependently) {
 }
 
 }  // namespace
-}  // namespace zareva::generator::util
+}  // namespace zareva::text

@@ -1,45 +1,48 @@
-#include "runtime/value_codecs.h"
+#include "yaml/value_codecs.h"
 
 #include "yaml/compose.h"
+#include "yaml/emit.h"
 
-namespace zareva::runtime {
+namespace zareva::yaml {
 
-using yaml::Node;
-using yaml::NodePtr;
+using runtime::MultilingualText;
+using runtime::PlainText;
+
+ZarevaAny AnythingCodec::decode(const Node& node) const { return ZarevaAny(emit(node)); }
 
 const NodePtr& AnythingCodec::nullScalar() {
-  static const NodePtr kNull = Node::scalar("", yaml::tags::kNull);
+  static const NodePtr kNull = Node::scalar("", tags::kNull);
   return kNull;
 }
 
 NodePtr AnythingCodec::encode(const ZarevaAny& value) const {
   try {
-    return yaml::compose(value.yaml());
-  } catch (const Failure&) {
+    return compose(value.yaml());
+  } catch (const runtime::Failure&) {
     return nullScalar();
   }
 }
 
 UriOrCurie UriOrCurieCodec::decode(const Node& node) const {
-  if (!node.isStringScalar()) yaml::decodeError("URI or CURIE string value", node);
+  if (!node.isStringScalar()) decodeError("URI or CURIE string value", node);
   return UriOrCurie::apply(node.text());
 }
 
 NodePtr UriOrCurieCodec::encode(const UriOrCurie& value) const {
-  return Node::scalar(value.original(), yaml::tags::kStr);
+  return Node::scalar(value.original(), tags::kStr);
 }
 
 namespace {
 
 MultilingualText decodeLanguageMapping(const Node& mapping) {
   if (mapping.entries().empty())
-    yaml::decodeError("At least one language entry in the language mapping", mapping);
+    decodeError("At least one language entry in the language mapping", mapping);
   MultilingualText::Texts texts(mapping.entries().size());
   for (const auto& [key, value] : mapping.entries()) {
     if (!key->isStringScalar())
-      yaml::decodeError("A langauge tag string (key of multilingual string mapping)", *key);
+      decodeError("A langauge tag string (key of multilingual string mapping)", *key);
     if (!value->isStringScalar())
-      yaml::decodeError("A string in a language specified by the lang tag", *value);
+      decodeError("A string in a language specified by the lang tag", *value);
     texts.insertOrAssign(key->text(), value->text());
   }
   return MultilingualText(std::move(texts));
@@ -50,17 +53,17 @@ MultilingualText decodeLanguageMapping(const Node& mapping) {
 LocalizedText LocalizedTextCodec::decode(const Node& node) const {
   if (node.isMapping()) return decodeLanguageMapping(node);
   if (node.isStringScalar()) return PlainText(node.text());
-  yaml::decodeError("Localized string (plain string or language to string mapping)", node);
+  decodeError("Localized string (plain string or language to string mapping)", node);
 }
 
 NodePtr LocalizedTextCodec::encode(const LocalizedText& value) const {
-  if (const PlainText* plain = value.asPlainText()) return Node::scalar(plain->text(), yaml::tags::kStr);
+  if (const PlainText* plain = value.asPlainText()) return Node::scalar(plain->text(), tags::kStr);
   const auto& texts = value.asMultilingualText()->texts();
-  std::vector<yaml::Entry> entries;
+  std::vector<Entry> entries;
   entries.reserve(texts.size());
   for (const auto& [tag, text] : texts)
-    entries.emplace_back(Node::scalar(tag, yaml::tags::kStr), Node::scalar(text, yaml::tags::kStr));
-  return Node::mapping(std::move(entries), yaml::tags::kMap);
+    entries.emplace_back(Node::scalar(tag, tags::kStr), Node::scalar(text, tags::kStr));
+  return Node::mapping(std::move(entries), tags::kMap);
 }
 
 const AnythingCodec& anythingCodec() {
@@ -78,4 +81,4 @@ const LocalizedTextCodec& localizedTextCodec() {
   return kCodec;
 }
 
-}  // namespace zareva::runtime
+}  // namespace zareva::yaml

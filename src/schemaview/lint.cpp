@@ -1,0 +1,7 @@
+#include "schemaview/lint.h"
+
+namespace zareva::schemaview {
+
+std::vector<validation::SchemaIssue> lintProblems(const SchemaView&) { return {}; }
+
+}  // namespace zareva::schemaview

@@ -1,0 +1,17 @@
+#pragma once
+// What a loaded schema is reported with: its lint problems.
+//
+//   auto problems = lintProblems(*view);   // into the load report
+#include <vector>
+
+#include "validation/issues.h"
+
+namespace zareva::schemaview {
+
+class SchemaView;
+
+// The fatal problems when there are any, otherwise the errors followed by the warnings. No lint
+// rule exists yet, so a loaded schema has none.
+std::vector<validation::SchemaIssue> lintProblems(const SchemaView& view);
+
+}  // namespace zareva::schemaview
