@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
 #include "metamodel/resources.h"
 #include "yaml/compose.h"
 #include "yaml/node.h"
@@ -121,7 +122,8 @@ TEST_P(BuiltinDocument, EveryImportLandsOnABuiltinPath) {
     EXPECT_NO_THROW(Resources::read("/" + name + ".yaml")) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BuiltinDocument, ::testing::ValuesIn(kDocuments));
+INSTANTIATE_TEST_SUITE_P(Table, BuiltinDocument, ::testing::ValuesIn(kDocuments),
+    zareva::test::printedName);
 
 TEST(BuiltinDocuments, MetamodelVersionStandsOnTheFourthLine) {
   const std::string_view text = Resources::read("/meta.yaml");

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "case_names.h"
 #include "metamodel/builtin_documents.h"
 #include "metamodel/resources.h"
 #include "runtime/failure.h"
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ResourcesMiss,
                          ::testing::Values("/Types.yaml", "/TYPES.YAML", "types.yaml",
                                            "/types.yml", "/types", "/types.yaml/", "/types.yaml ",
                                            "//types.yaml", "/arrays.yaml", "/lib/arrays.yaml",
-                                           "/reporting.yaml", "/builtin/meta.yaml", ""));
+                                           "/reporting.yaml", "/builtin/meta.yaml", ""),
+    zareva::test::printedName);
 
 }  // namespace
 }  // namespace zareva::metamodel

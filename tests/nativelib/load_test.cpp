@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "nativelib/runtime_context.h"
 #include "zareva/zareva.h"
 
@@ -190,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Resolution{{"x/", "x"}, {kGood, kBad}, "x", true}, Resolution{{"x", "x/"}, {kGood, kBad}, "x", true},
                     Resolution{{"s", "s"}, {kBad, kGood}, "s", true}, Resolution{{"c.YAML"}, {kGood}, "c.YAML", true},
                     Resolution{{"c.YAML"}, {kGood}, "c.yaml", false},
-                    Resolution{{"a", "b", "c", "d", "e"}, {kBad, kBad, kBad, kBad, kGood}, "e", true}));
+                    Resolution{{"a", "b", "c", "d", "e"}, {kBad, kBad, kBad, kBad, kGood}, "e", true}),
+    zareva::test::namedBy([](const Resolution& c) {
+      std::string names;
+      for (const char* name : c.names) names.append(name).append(" ");
+      return names + "for " + c.path;
+    }));
 
 TEST_F(Load, MissingNamesAndBodiesAreLoadProblems) {
   const Result main = string("main", nullptr);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "case_names.h"
 #include "nativelib/failures.h"
 
 namespace zareva::nativelib {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextCapacity,
                                          GrowthCase{12582912, 12582913, 18874368},
                                          GrowthCase{1088391168, 1088391169, 1632586752},
                                          GrowthCase{1632586752, 1632586753, 2147483639},
-                                         GrowthCase{32768, 2147483639, 2147483639}));
+                                         GrowthCase{32768, 2147483639, 2147483639}),
+    zareva::test::namedBy([](const GrowthCase& c) { return std::to_string(c.capacity) + " to " + std::to_string(c.required); }));
 
 TEST(NextCapacity, TakesTwentyTwoGrowthsFromTheFirstBlockToTheLargest) {
   std::int32_t capacity = Stream::kInitialCapacity;

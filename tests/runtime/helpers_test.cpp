@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "runtime/combining.h"
 #include "runtime/failure.h"
 #include "runtime/inference.h"
@@ -45,7 +46,8 @@ TEST_P(CombineOption, CallsTheFunctionOnlyForTwoDifferentValues) {
 INSTANTIATE_TEST_SUITE_P(Cases, CombineOption,
                          testing::Values(OptionCase{{}, {}, {}, 0}, OptionCase{1, {}, 1, 0},
                                          OptionCase{{}, 2, 2, 0}, OptionCase{3, 3, 3, 0},
-                                         OptionCase{1, 2, 12, 1}));
+                                         OptionCase{1, 2, 12, 1}),
+    zareva::test::printedName);
 
 TEST(CombineOption, SharedValuesKeepTheSidesPointer) {
   auto a = std::make_shared<const std::string>("x");
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CombineSeq,
                          testing::Values(SeqCase{{"x"}, {"x"}, {"x"}},
                                          SeqCase{{"x", "y"}, {"x"}, {"x", "y", "x"}},
                                          SeqCase{{}, {"x"}, {"x"}}, SeqCase{{"x"}, {}, {"x"}},
-                                         SeqCase{{"x", "y"}, {"y", "x"}, {"x", "y", "y", "x"}}));
+                                         SeqCase{{"x", "y"}, {"y", "x"}, {"x", "y", "y", "x"}}),
+    zareva::test::printedName);
 
 TEST(CombineSeq, SharedListReturnsTheSameListWhenKept) {
   using List = std::shared_ptr<const Seq>;
@@ -135,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{{{"a", 1}, {"b", 2}}, {{"b", 2}, {"a", 1}}, {{"a", 1}, {"b", 2}}},
                     MapCase{{{"a", 1}, {"b", 2}}, {{"c", 3}, {"a", 9}}, {{"a", 9}, {"b", 2}, {"c", 3}}},
                     MapCase{{}, {{"b", 1}, {"a", 2}}, {{"b", 1}, {"a", 2}}},
-                    MapCase{{{"a", 1}}, {}, {{"a", 1}}}));
+                    MapCase{{{"a", 1}}, {}, {{"a", 1}}}),
+    zareva::test::printedName);
 
 TEST(CombineMap, SharedMapReturnsASideItselfWhenKept) {
   using Shared = std::shared_ptr<const Map>;

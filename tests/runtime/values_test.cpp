@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "runtime/any_value.h"
 #include "runtime/failure.h"
 #include "runtime/localized_text.h"
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{{{"pt-BR", "Oi"}, {"pt", "Ola"}}, "Ola"},
                     PlainCase{{{"de", "Hallo"}, {"en", ""}}, ""},
                     // By code point U+1F600 sorts after U+FF5E, by UTF-16 units before it.
-                    PlainCase{{{"\xEF\xBD\x9E", "a"}, {"\xF0\x9F\x98\x80", "b"}}, "b"}));
+                    PlainCase{{{"\xEF\xBD\x9E", "a"}, {"\xF0\x9F\x98\x80", "b"}}, "b"}),
+    zareva::test::printedName);
 
 TEST(LocalizedText, InLanguageIsAnExactMatch) {
   LocalizedText text = multilingual({{"en-US", "color"}, {"en-GB", "colour"}});

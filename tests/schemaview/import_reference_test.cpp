@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "case_names.h"
 #include "schemaview/import_reference.h"
 
 namespace zareva::schemaview {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalizeCase{"zareva:types", "zareva:types.yaml"},
                       NormalizeCase{"./a/../b", "./a/../b.yaml"},
                       NormalizeCase{"https://w3id.org/zareva/meta", "https://w3id.org/zareva/meta.yaml"},
-                      NormalizeCase{"caf\xC3\xA9/", "caf\xC3\xA9.yaml"}));
+                      NormalizeCase{"caf\xC3\xA9/", "caf\xC3\xA9.yaml"}),
+    zareva::test::namedBy([](const NormalizeCase& c) { return c.reference; }));
 
 struct SeparatorCase {
   std::string path;
@@ -49,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Separators,
                                            SeparatorCase{"a/b\\c", 3, '\\'},
                                            SeparatorCase{"a\\b/c", 3, '/'},
                                            SeparatorCase{"C:\\schemas\\core.yaml", 10, '\\'},
-                                           SeparatorCase{"dir/", 3, '/'}));
+                                           SeparatorCase{"dir/", 3, '/'}),
+    zareva::test::namedBy([](const SeparatorCase& c) { return c.path; }));
 
 }  // namespace
 }  // namespace zareva::schemaview

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "case_names.h"
 #include "runtime/failure.h"
 #include "yaml/compose.h"
 #include "yaml/json.h"
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{".nan", tags::kFloat, "\".nan\""}, ScalarCase{" .5", tags::kFloat, "\".5\""},
         ScalarCase{"1.", tags::kFloat, "\"1.\""},
         ScalarCase{"42", tags::kStr, "\"42\""}, ScalarCase{" x ", tags::kStr, "\" x \""},
-        ScalarCase{"true", "!custom", "\"true\""}));
+        ScalarCase{"true", "!custom", "\"true\""}),
+    zareva::test::namedBy([](const ScalarCase& c) { return std::string(c.tag) + " " + c.text; }));
 
 struct NumberCase {
   const char* bytes;
@@ -146,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"-01", false}, NumberCase{"1.", false}, NumberCase{".5", false},
         NumberCase{"+1", false}, NumberCase{"1e", false}, NumberCase{"1e+", false},
         NumberCase{"1 2", false}, NumberCase{"1x", false}, NumberCase{"NaN", false},
-        NumberCase{"null", false}, NumberCase{"\v1", false}, NumberCase{"1.5.5", false}));
+        NumberCase{"null", false}, NumberCase{"\v1", false}, NumberCase{"1.5.5", false}),
+    zareva::test::namedBy([](const NumberCase& c) { return c.bytes; }));
 
 TEST(JsonWriterStrings, Escapes) {
   const NodePtr tree = str("\x01\x1f\x7f\b\t\n\f\r\"\\/ \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xE2\x80\xA8\xE2\x80\xA9");

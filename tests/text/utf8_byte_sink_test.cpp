@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "generator/util/document_generator.h"
 #include "runtime/failure.h"
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitsCase{{u"a\xDE00" u"b"}, "61 3F 62"},
                     UnitsCase{{u"\xDE00"}, "3F"},
                     UnitsCase{{u"x\xD83D"}, "78 3F"},
-                    UnitsCase{{u"x\xD83D", u""}, "78 3F"}));
+                    UnitsCase{{u"x\xD83D", u""}, "78 3F"}),
+    zareva::test::namedBy([](const UnitsCase& c) { return c.bytes; }));
 
 TEST(Utf8ByteSink, SingleUnitsFollowTheSameRules) {
   Chunks out;

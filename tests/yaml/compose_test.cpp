@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "yaml/compose.h"
 
 namespace zareva::yaml {
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         Resolution{"!<tag:example.com,2000:x> a", "tag:example.com,2000:x", "a"},
         Resolution{"%TAG !e! tag:example.com,2000:\n---\n!e!x a", "tag:example.com,2000:x",
                    "a"},
-        Resolution{"a b  # c\n", tags::kStr, "a b"}));
+        Resolution{"a b  # c\n", tags::kStr, "a b"}),
+    zareva::test::namedBy([](const Resolution& c) { return c.document; }));
 
 TEST(Compose, MappingKeepsEntriesInOrderWithRepeatedKeys) {
   const NodePtr root = compose("b: 1\na: x\nb: 'two'\n");

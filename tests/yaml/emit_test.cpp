@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
 #include "runtime/utf16.h"
 
 #include "yaml/compose.h"
@@ -71,7 +72,8 @@ TEST_P(EmitStringScalar, ReadsBackAsTheSameString) {
   expectRoundTrip(*Node::sequence({s, s}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tricky, EmitStringScalar, ::testing::ValuesIn(trickyTexts()));
+INSTANTIATE_TEST_SUITE_P(Tricky, EmitStringScalar, ::testing::ValuesIn(trickyTexts()),
+    zareva::test::printedName);
 
 TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
   struct Case {

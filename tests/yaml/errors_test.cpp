@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "case_names.h"
 #include "print.h"
 #include "yaml/compose.h"
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a: 1\n\xF0\x9F\x98\x80\xC3", YamlErrorKind::Other,
                   "incomplete UTF-8 octet sequence at line 2, column 3", std::nullopt},
         ErrorCase{"a: \x01", YamlErrorKind::Other,
-                  "control characters are not allowed at line 1, column 4", std::nullopt}));
+                  "control characters are not allowed at line 1, column 4", std::nullopt}),
+    zareva::test::namedBy([](const ErrorCase& c) { return c.message; }));
 
 std::string nestedFlow(std::size_t depth) {
   return std::string(depth, '[') + std::string(depth, ']');

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "yaml/compose.h"
 #include "yaml/emit.h"
 #include "yaml/value_codecs.h"
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, UriOrCurieDecode,
                                          UriCase{"Person", false, "Person"},
                                          UriCase{"ex:Person", false, "ex:Person"},
                                          UriCase{"''", false, ""}, UriCase{"'5'", false, "5"},
-                                         UriCase{"!!str 5", false, "5"}));
+                                         UriCase{"!!str 5", false, "5"}),
+    zareva::test::printedName);
 
 TEST(UriOrCurieCodec, NonStringNodesFail) {
   for (const char* doc : {"a: 5", "a: true", "a: ~", "a: [x]", "a: {x: y}"}) {
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocalizedFailureCase{"  {}", "Expected At least one language entry in the language mapping at 0:2 but got:"},
         LocalizedFailureCase{"en: a\n5: b\n", "Expected A langauge tag string (key of multilingual string mapping) at 1:0 but got:"},
         LocalizedFailureCase{"en: 1\n5: b\n", "Expected A string in a language specified by the lang tag at 0:4 but got:"},
-        LocalizedFailureCase{"? [en]\n: a\n", "Expected A langauge tag string (key of multilingual string mapping) at 0:2 but got:"}));
+        LocalizedFailureCase{"? [en]\n: a\n", "Expected A langauge tag string (key of multilingual string mapping) at 0:2 but got:"}),
+    zareva::test::printedName);
 
 TEST(LocalizedTextCodec, PlainRoundTrip) {
   for (const char* doc : {"hello", "''", "'5'"}) {

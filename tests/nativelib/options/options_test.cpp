@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "case_names.h"
 #include "nativelib/bad_request.h"
 
 namespace zareva::nativelib {
@@ -156,7 +157,8 @@ TEST_P(OptionFailure, FailsWithMessageAndOffset) {
   EXPECT_EQ(runDecoder(c.decoder, c.text), at(c.message, c.offset)) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, OptionFailure, testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Options, OptionFailure, testing::ValuesIn(kFailures),
+    zareva::test::namedBy([](const FailureCase& c) { return std::string(c.decoder) + " " + c.text; }));
 
 TEST(Options, NonObjectTextsFailAlikeForEveryRecord) {
   for (const auto& decoder : kDecoders) {
