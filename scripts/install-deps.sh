@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; quiet and quick when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libyaml-dev libre2-dev libicu-dev
+packages=(cmake ninja-build ccache g++ pkg-config libyaml-dev libre2-dev libicu-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
