@@ -49,6 +49,8 @@ ZAREVA_FAILURE_KIND(InferenceException, RuntimeFailure, "InferenceException")
 ZAREVA_FAILURE_KIND(UriSyntaxError, Failure, "URISyntaxException")
 // A broken precondition; messages start with "requirement failed: " where a requirement failed.
 ZAREVA_FAILURE_KIND(InvalidArgument, Failure, "IllegalArgumentException")
+// A call made out of order.
+ZAREVA_FAILURE_KIND(IllegalState, Failure, "IllegalStateException")
 // Positional access outside a record's fields.
 ZAREVA_FAILURE_KIND(IndexOutOfRange, Failure, "IndexOutOfBoundsException")
 // A lookup by key or path that has no entry.

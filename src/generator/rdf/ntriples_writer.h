@@ -1,0 +1,36 @@
+#pragma once
+// Writes each statement at once as one N-Triples line into a UTF-8 sink: the three terms
+// separated by blanks, then " ." and a line feed. Everything escaped comes out as ASCII (\t, \n,
+// \r, \", \\, \uXXXX, \U00XXXXXX); blank-node labels and language tags are written as given.
+// Namespaces are ignored; lists are the rdf:first / rdf:rest cells of `RdfSink`; `finish`
+// writes nothing. N-Triples knows no relative IRIs: an IRI without a scheme (the empty one too)
+// is refused with InvalidArgument before anything of its statement is written.
+//
+//   NTriplesWriter w(sink);
+//   w.triple(Iri("urn:a"), Rdfs::label(), Literal("A\tb", XmlSchema::string()));
+//   // <urn:a> <http://www.w3.org/2000/01/rdf-schema#label> "A\tb" .
+#include <span>
+#include <string>
+
+#include "generator/rdf/rdf_sink.h"
+#include "text/utf8_byte_sink.h"
+
+namespace zareva::generator::rdf {
+
+class NTriplesWriter final : public RdfSink {
+ public:
+  // Writes into `sink`, which stays the caller's to flush.
+  explicit NTriplesWriter(text::Utf8ByteSink& sink) : sink_(sink) {}
+
+  void finish() override {}
+  void declareNamespace(const std::string&, const std::string&) override {}
+  void triple(ResourceRef subject, const Iri& predicate, NodeRef object) override;
+
+  // One term as it stands in a line, checked for nothing.
+  static void writeTerm(text::Utf8ByteSink& sink, NodeRef term);
+
+ private:
+  text::Utf8ByteSink& sink_;
+};
+
+}  // namespace zareva::generator::rdf

@@ -1,0 +1,140 @@
+#include "generator/rdf/rdf_escape.h"
+
+#include <cstddef>
+
+#include "runtime/utf16.h"
+
+namespace zareva::generator::rdf {
+
+namespace {
+
+constexpr CharTable makeTable(std::string_view escaped, bool lineFeed) {
+  CharTable t{};
+  for (std::size_t c = 0x20; c < 0x7F; ++c) t[c] = escaped.find(static_cast<char>(c)) == std::string_view::npos;
+  t['\n'] = lineFeed;
+  return t;
+}
+
+constexpr CharTable kIri = makeTable(" \"<>\\^`{|}", false);
+constexpr CharTable kShortString = makeTable("\"\\", false);
+constexpr CharTable kLongString = makeTable("\"\\", true);
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void putHex(text::Utf8ByteSink& sink, char32_t value, int digits) {
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) sink.putByte(kHex[(value >> shift) & 0xF]);
+}
+
+void putUnicodeEscape(text::Utf8ByteSink& sink, char32_t cp) {
+  sink.putByte('\\');
+  if (cp > 0xFFFF) {
+    sink.putByte('U');
+    putHex(sink, cp, 8);
+  } else {
+    sink.putByte('u');
+    putHex(sink, cp, 4);
+  }
+}
+
+// A whole code point from U+0080 up, so the sink holds no surrogate back.
+void putUtf8(text::Utf8ByteSink& sink, char32_t cp) {
+  if (cp > 0xFFFF) {
+    sink.append(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+    sink.append(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+  } else {
+    sink.append(static_cast<char16_t>(cp));
+  }
+}
+
+// The code point at `i`, advancing past it. Two surrogates written on their own that form a pair
+// are one code point; a lone surrogate is "?".
+char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+  const char16_t unit = runtime::encodedSurrogate(text, i);
+  if (unit == 0) return runtime::decodeUtf8(text, i);
+  i += 3;
+  if (unit < 0xDC00) {
+    const char16_t low = runtime::encodedSurrogate(text, i);
+    if (low >= 0xDC00) {
+      i += 3;
+      return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (low - 0xDC00);
+    }
+  }
+  return U'?';
+}
+
+bool kept(const CharTable& table, char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b < 0x80 && table[b];
+}
+
+// Walks `text`: runs of characters the table keeps go out as they are, other ASCII characters
+// through `escapeAscii`, the rest by `nonAscii`.
+template <class EscapeAscii>
+void walk(text::Utf8ByteSink& sink, std::string_view text, const CharTable& table, NonAscii nonAscii,
+          EscapeAscii escapeAscii) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    while (i < text.size() && kept(table, text[i])) ++i;
+    if (i > start) sink.append(text.substr(start, i - start));
+    if (i == text.size()) break;
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      escapeAscii(b);
+      ++i;
+      continue;
+    }
+    const char32_t cp = nextCodePoint(text, i);
+    if (cp < 0x80) {
+      sink.putByte(static_cast<unsigned char>(cp));
+    } else if (nonAscii == NonAscii::escaped) {
+      putUnicodeEscape(sink, cp);
+    } else {
+      putUtf8(sink, cp);
+    }
+  }
+}
+
+char shortForm(unsigned char c) {
+  switch (c) {
+    case '\t': return 't';
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '"': return '"';
+    case '\\': return '\\';
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+const CharTable& iriTable() { return kIri; }
+const CharTable& shortStringTable() { return kShortString; }
+const CharTable& longStringTable() { return kLongString; }
+
+void writeIriChars(text::Utf8ByteSink& sink, std::string_view text, NonAscii nonAscii) {
+  walk(sink, text, kIri, nonAscii, [&](unsigned char c) { putUnicodeEscape(sink, c); });
+}
+
+void writeStringChars(text::Utf8ByteSink& sink, std::string_view text, const CharTable& table,
+                      NonAscii nonAscii) {
+  walk(sink, text, table, nonAscii, [&](unsigned char c) {
+    if (const char form = shortForm(c); form != 0) {
+      sink.putByte('\\');
+      sink.putByte(static_cast<unsigned char>(form));
+    } else {
+      putUnicodeEscape(sink, c);
+    }
+  });
+}
+
+void writeVerbatim(text::Utf8ByteSink& sink, std::string_view text) {
+  static constexpr CharTable kAllAscii = [] {
+    CharTable t{};
+    t.fill(true);
+    return t;
+  }();
+  walk(sink, text, kAllAscii, NonAscii::verbatim, [](unsigned char) {});
+}
+
+}  // namespace zareva::generator::rdf
