@@ -7,7 +7,7 @@
 //
 //   class Rdfs final : public RdfGenerator<RdfsGeneratorOptions> {
 //     void generate(RdfSink& sink, const RdfsGeneratorOptions& o) const override {
-//       addNamespaces(sink, kNamespaces, prefixesOf(view_.root()));
+//       addNamespaces(sink, kNamespaces, rootPrefixes_);   // read from its view's root schema
 //       ...
 //     }
 //   };
