@@ -7,20 +7,23 @@
 #include <vector>
 
 #include "generator/rdf/ntriples_writer.h"
+#include "runtime/ascii.h"
 #include "runtime/failure.h"
 
 namespace zareva::generator::rdf {
 
 namespace {
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool allOf(std::string_view s, bool (*pred)(char)) { return std::all_of(s.begin(), s.end(), pred); }
-bool isAlnum(char c) { return isAlpha(c) || isDigit(c); }
+using runtime::isAsciiDigit;
+using runtime::isAsciiLetter;
+
+template <class Pred>
+bool allOf(std::string_view s, Pred pred) { return std::all_of(s.begin(), s.end(), pred); }
+bool isAlnum(char c) { return isAsciiLetter(c) || isAsciiDigit(c); }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (isAlpha(x) ? (x | 0x20) : x) == (isAlpha(y) ? (y | 0x20) : y);
+           return (isAsciiLetter(x) ? (x | 0x20) : x) == (isAsciiLetter(y) ? (y | 0x20) : y);
          });
 }
 
@@ -60,14 +63,14 @@ bool isPrivateUse(const std::vector<std::string_view>& parts, std::size_t i) {
 bool isLangtag(const std::vector<std::string_view>& p) {
   const std::size_t n = p.size();
   std::size_t i = 0;
-  if (p[0].size() < 2 || !allOf(p[0], isAlpha)) return false;
+  if (p[0].size() < 2 || !allOf(p[0], isAsciiLetter)) return false;
   ++i;
   if (p[0].size() <= 3) {
-    for (int extlang = 0; extlang < 3 && i < n && p[i].size() == 3 && allOf(p[i], isAlpha); ++extlang) ++i;
+    for (int extlang = 0; extlang < 3 && i < n && p[i].size() == 3 && allOf(p[i], isAsciiLetter); ++extlang) ++i;
   }
-  if (i < n && p[i].size() == 4 && allOf(p[i], isAlpha)) ++i;
-  if (i < n && ((p[i].size() == 2 && allOf(p[i], isAlpha)) || (p[i].size() == 3 && allOf(p[i], isDigit)))) ++i;
-  while (i < n && (p[i].size() >= 5 || (p[i].size() == 4 && isDigit(p[i][0])))) ++i;
+  if (i < n && p[i].size() == 4 && allOf(p[i], isAsciiLetter)) ++i;
+  if (i < n && ((p[i].size() == 2 && allOf(p[i], isAsciiLetter)) || (p[i].size() == 3 && allOf(p[i], isAsciiDigit)))) ++i;
+  while (i < n && (p[i].size() >= 5 || (p[i].size() == 4 && isAsciiDigit(p[i][0])))) ++i;
   while (i < n && p[i].size() == 1 && !isPrivateUseSingleton(p[i])) {
     const std::size_t singleton = i++;
     while (i < n && p[i].size() >= 2) ++i;
@@ -96,7 +99,7 @@ bool isWellFormedLanguageTag(std::string_view tag) {
 }
 
 bool hasScheme(std::string_view iri) {
-  if (iri.empty() || !isAlpha(iri[0])) return false;
+  if (iri.empty() || !isAsciiLetter(iri[0])) return false;
   for (std::size_t i = 1; i < iri.size(); ++i) {
     const char c = iri[i];
     if (c == ':') return true;

@@ -5,20 +5,21 @@
 #include "generator/rdf/rdf_escape.h"
 #include "generator/rdf/turtle_writer.h"
 #include "generator/rdf/vocabulary.h"
+#include "runtime/ascii.h"
 
 namespace zareva::generator::rdf {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using runtime::isAsciiDigit;
+using runtime::isAsciiLetter;
 
 std::size_t afterSign(std::string_view s, std::size_t i) {
   return i < s.size() && (s[i] == '+' || s[i] == '-') ? i + 1 : i;
 }
 
 std::size_t digitRun(std::string_view s, std::size_t i) {
-  while (i < s.size() && isDigit(s[i])) ++i;
+  while (i < s.size() && isAsciiDigit(s[i])) ++i;
   return i;
 }
 
@@ -50,7 +51,7 @@ bool isTurtleDouble(std::string_view s) {
   return f == s.size() && f > e;
 }
 
-bool isLocalNameStart(char c) { return isAsciiLetter(c) || isDigit(c) || c == '_' || c == ':'; }
+bool isLocalNameStart(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == ':'; }
 bool isLocalNameChar(char c) { return isLocalNameStart(c) || c == '-' || c == '.'; }
 
 bool isXsd(const Iri& iri, std::string_view localName) {
@@ -82,7 +83,6 @@ bool TurtleWriter::fits(const std::string& iri, std::size_t index) const {
   if (!isLocalNameStart(iri[ns.size()]) || iri.back() == '.') return false;
   return std::all_of(iri.begin() + static_cast<std::ptrdiff_t>(ns.size()) + 1, iri.end(), isLocalNameChar);
 }
-
 
 void TurtleWriter::writeIri(const Iri& iri) {
   const std::string& text = iri.value();

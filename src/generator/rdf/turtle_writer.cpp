@@ -1,13 +1,15 @@
 #include "generator/rdf/turtle_writer.h"
 
 #include "generator/rdf/term_checks.h"
+#include "runtime/ascii.h"
 #include "runtime/failure.h"
 
 namespace zareva::generator::rdf {
 
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using runtime::isAsciiDigit;
+using runtime::isAsciiLetter;
 
 // PN_PREFIX restricted to ASCII; the empty prefix is valid too.
 bool isValidPrefix(const std::string& prefix) {
@@ -15,7 +17,7 @@ bool isValidPrefix(const std::string& prefix) {
   if (!isAsciiLetter(prefix.front()) || prefix.back() == '.') return false;
   for (std::size_t i = 1; i < prefix.size(); ++i) {
     const char c = prefix[i];
-    if (!isAsciiLetter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '-' && c != '.') return false;
+    if (!isAsciiLetter(c) && !isAsciiDigit(c) && c != '_' && c != '-' && c != '.') return false;
   }
   return true;
 }
