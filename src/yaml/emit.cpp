@@ -33,7 +33,9 @@ bool isIndicator(char c) {
 // Whether the text, written plain in block context, reads back as these very characters. Stricter
 // than libyaml where that is simpler: a text refused here is double-quoted.
 bool plainWritable(std::string_view s, bool supplementary) {
-  if (s.empty() || isIndicator(s[0]) || s[0] == ' ' || s.back() == ' ') return false;
+  if (s.empty() || s[0] == ' ' || s.back() == ' ') return false;
+  // "-" opens a plain text unless a blank follows (a sequence entry): negative numbers stay plain.
+  if (s[0] == '-' ? s.size() == 1 || s[1] == ' ' : isIndicator(s[0])) return false;
   if (s.starts_with("---") || s.starts_with("...")) return false;
   for (std::size_t i = 0; i < s.size();) {
     const char c = s[i];

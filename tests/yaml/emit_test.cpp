@@ -55,6 +55,7 @@ const std::vector<std::string>& trickyTexts() {
       "0x1F", ".inf", "1e3", "-", ":", "?", "[", "{", "*a", "&a", "!t", "%", "@", "`",
       "a #b", "a#b", "a:b", "a:", "---", "...", "--- x", "a, b", "back\\slash", "cr\rin",
       "nel\xC2\x85", "ls\xE2\x80\xA8", "bom\xEF\xBB\xBF", "del\x7F", "-1", "+.5", "0o7",
+      "-x", "-:", "-: x", "-#", "-- x", "-\xE2\x80\xA8", "-\xC2\x85", "-\t", "-[", "-.inf",
       "trailing\n", "\n", " ", "x\ty", "a b", "\xE2\x80\x8B", " \xF0\x9F\x98\x80",
       "\xF0\x9F\x98\x80: x", "-\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80 #x", "\\U0001F600",
       "\xEE\x80\x80\xF0\x9F\x98\x80\xEF\xA3\xBF", repeat("\xF0\x9F\x98\x80", 20),
@@ -90,6 +91,12 @@ TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
       {Node::scalar("true"), "\"true\"\n"},
       {Node::scalar("TRUE", tags::kBool), "TRUE\n"},
       {Node::scalar("1.5e3", tags::kFloat), "1.5e3\n"},
+      {Node::scalar("-5", tags::kInt), "-5\n"},
+      {Node::scalar("-.inf", tags::kFloat), "-.inf\n"},
+      {Node::scalar("-5"), "\"-5\"\n"},
+      {Node::scalar("-x"), "-x\n"},
+      {Node::scalar("-"), "\"-\"\n"},
+      {Node::scalar("- x"), "\"- x\"\n"},
       {Node::scalar("yes"), "yes\n"},
       {Node::scalar("x", tags::kInt), "!!int x\n"},
       {Node::scalar("bar", "!foo"), "!foo bar\n"},
@@ -98,6 +105,14 @@ TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
       {Node::scalar("\xC3\xA9\xF0\x9F\x98\x80"), "\xC3\xA9\xF0\x9F\x98\x80\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(emit(*c.node), c.text) << c.text;
+}
+
+TEST(Emit, NegativeNumbersReadBackWithTheirTags) {
+  const NodePtr n = Node::scalar("-5", tags::kInt);
+  const NodePtr f = Node::scalar("-1.5e-3", tags::kFloat);
+  const NodePtr tree = Node::mapping({{n, Node::sequence({n, f})}, {Node::scalar("k"), f}});
+  EXPECT_EQ(emit(*tree), "-5:\n- -5\n- -1.5e-3\nk: -1.5e-3\n");
+  expectRoundTrip(*tree);
 }
 
 // Characters beyond the Basic Multilingual Plane are written as they are and quoted exactly when
