@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; quiet and quick when all are present.
+# Installs the Debian packages the build and the tests need; quiet and quick when all are present.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config libyaml-dev libre2-dev libicu-dev
-          libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib)
+          libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib
+          python3-jsonschema)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
