@@ -10,8 +10,8 @@ namespace zareva::generator::jsonschema {
 
 Decimal::Decimal(std::int64_t unscaled, std::int32_t scale) : negative_(unscaled < 0), scale_(scale) {
   // Negated as unsigned, so that the smallest value has its magnitude too.
-  std::uint64_t magnitude = negative_ ? 0 - static_cast<std::uint64_t>(unscaled) : static_cast<std::uint64_t>(unscaled);
-  digits_ = std::to_string(magnitude);
+  const auto bits = static_cast<std::uint64_t>(unscaled);
+  digits_ = std::to_string(negative_ ? 0 - bits : bits);
 }
 
 namespace {

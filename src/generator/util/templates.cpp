@@ -56,6 +56,11 @@ std::string_view stripped(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
+// The length of the line end that starts at `at`: 2 for "\r\n", else 1.
+std::size_t lineEndLength(std::string_view s, std::size_t at) {
+  return s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n' ? 2 : 1;
+}
+
 // Appends `s` with every line end ("\n", "\r", "\r\n") made "\n" followed by `column` blanks.
 // `s` is stripped, so no line end stands at either of its ends.
 void appendReindented(std::string& out, std::string_view s, std::size_t column) {
@@ -64,7 +69,7 @@ void appendReindented(std::string& out, std::string_view s, std::size_t column) 
     out.append(s, from, at - from);
     out += '\n';
     out.append(column, ' ');
-    from = at + (s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n' ? 2 : 1);
+    from = at + lineEndLength(s, at);
   }
   out.append(s, from);
 }
@@ -114,8 +119,7 @@ std::string stripMargin(std::string_view text, char margin) {
   out.reserve(text.size());
   for (std::size_t line = 0; line < text.size();) {
     std::size_t end = text.find_first_of("\r\n", line);
-    end = end == std::string_view::npos ? text.size()
-                                        : end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    end = end == std::string_view::npos ? text.size() : end + lineEndLength(text, end);
     std::size_t pos = line;
     while (pos < end && static_cast<unsigned char>(text[pos]) <= 0x20) ++pos;
     if (pos < end && text[pos] == margin) line = pos + 1;

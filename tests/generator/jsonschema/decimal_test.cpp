@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"ArabicDecimalSeparatorIsNoPoint", "\u0661\u066B\u0665", std::nullopt},
                     BoundCase{"ArabicIndicDigitsWithPoint", "\u0661.\u0665\u0660", "1.50"},
                     BoundCase{"Mapping", "{a: 1}", std::nullopt}),
-    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToBigDecimalOpt, AbsentStaysAbsent) { EXPECT_EQ(toBigDecimalOpt(std::nullopt), std::nullopt); }
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"InfinityWord", "Infinity", std::nullopt},
         ParseCase{"OtherNumeral", "\u2167", std::nullopt},
         ParseCase{"MalformedByte", "1\xFF", std::nullopt}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Decimal, PartsAndEquality) {
   const Decimal d = *Decimal::parse("-0.0150");

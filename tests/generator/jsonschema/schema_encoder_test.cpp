@@ -26,7 +26,7 @@ std::string golden(const std::string& name) {
   return s.str();
 }
 
-Schema typed(SchemaType type) { return Schema{.type = std::vector{type}}; }
+Schema typed(SchemaType type) { return Schema{.type = {{type}}}; }
 
 // A document as the generator gives it for a schema without a tree root, its members set in no
 // particular order.
@@ -50,24 +50,26 @@ Schema personDocument() {
   Schema friendRef = typed(SchemaType::String);
   friendRef.pattern = Pattern{"^P[0-9]+$"};
   friendRef.comment = "Reference to Person class";
-  Schema friends{.title = "friends", .type = std::vector{SchemaType::Array}, .items = std::move(friendRef)};
+  Schema friends{.title = "friends", .type = {{SchemaType::Array}}, .items = std::move(friendRef)};
 
-  const Schema uri{.type = std::vector{SchemaType::String}, .format = "uri"};
-  const Schema curie{.type = std::vector{SchemaType::String}, .format = "curie"};
+  const Schema uri{.type = {{SchemaType::String}}, .format = "uri"};
+  const Schema curie{.type = {{SchemaType::String}}, .format = "curie"};
   Schema homepage{.title = "homepage", .anyOf = {uri, curie}};
 
-  const auto addressValue = std::make_shared<const Schema>(Schema{.title = "street", .type = std::vector{SchemaType::String}});
+  const auto addressValue =
+      std::make_shared<const Schema>(Schema{.title = "street", .type = {{SchemaType::String}}});
   Schema addresses{.title = "addresses",
-                   .type = std::vector{SchemaType::Object},
+                   .type = {{SchemaType::Object}},
                    .additionalProperties = Schema{.ref = definitionRef("Address__simple_dict_value")}};
 
   Schema person;
   person.additionalProperties = AnySchema::Nothing;
   person.properties.insertOrAssign("id", std::move(id));
-  person.properties.insertOrAssign("name", Schema{.title = "name", .type = std::vector{SchemaType::String}});
+  person.properties.insertOrAssign("name", Schema{.title = "name", .type = {{SchemaType::String}}});
   person.properties.insertOrAssign("age", std::move(age));
   person.properties.insertOrAssign("height", std::move(height));
-  person.properties.insertOrAssign("nickname", Schema{.title = "nickname", .type = std::vector{SchemaType::String, SchemaType::Null}});
+  person.properties.insertOrAssign(
+      "nickname", Schema{.title = "nickname", .type = {{SchemaType::String, SchemaType::Null}}});
   person.properties.insertOrAssign("homepage", std::move(homepage));
   person.properties.insertOrAssign("friends", std::move(friends));
   person.properties.insertOrAssign("status", Schema{.ref = definitionRef("person status"), .title = "status"});
@@ -78,13 +80,15 @@ Schema personDocument() {
   person.description = "A person, \"named\"\nand aged: \u00e9\u00e8 \U0001F600";
   person.title = "Person";
 
-  Schema address{.title = "Address", .type = std::vector{SchemaType::Object}};
+  Schema address{.title = "Address", .type = {{SchemaType::Object}}};
   address.properties.insertOrAssign("street", SchemaLike(addressValue));
   address.additionalProperties = AnySchema::Anything;
 
-  Schema status{.title = "person status", .type = std::vector{SchemaType::String},
+  Schema status{.title = "person status", .type = {{SchemaType::String}},
                 .enumValues = std::vector<ExampleSingleValue>{{"B"}, {"A"}, {"1"}}};
-  Schema none{.title = "none", .type = std::vector{SchemaType::String}, .enumValues = std::vector<ExampleSingleValue>{}};
+  Schema none{.title = "none",
+              .type = {{SchemaType::String}},
+              .enumValues = std::vector<ExampleSingleValue>{}};
 
   SchemaMap defs(8);
   defs.insertOrAssign("Person", std::move(person));
@@ -120,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SchemaGolden,
                          testing::Values(GoldenCase{"Two", 2, "people.schema.json"},
                                          GoldenCase{"Zero", 0, "people.step0.schema.json"},
                                          GoldenCase{"Four", 4, "people.step4.schema.json"}),
-                         [](const testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the generator writes for a schema without classes or enums, and for a tree root that is
 // optional.
@@ -171,7 +175,7 @@ TEST(SchemaEncoder, EmptyMembersLeftOutButPresentDefsAndEnumWritten) {
 
 TEST(SchemaEncoder, TypeListOneAsStringOthersAsArray) {
   EXPECT_EQ(write(typed(SchemaType::Integer), 2), "{\n  \"type\": \"integer\"\n}");
-  EXPECT_EQ(write(Schema{.type = std::vector{SchemaType::String, SchemaType::Null}}, 2),
+  EXPECT_EQ(write(Schema{.type = {{SchemaType::String, SchemaType::Null}}}, 2),
             "{\n  \"type\": [\n    \"string\",\n    \"null\"\n  ]\n}");
   EXPECT_EQ(write(Schema{.type = std::vector<SchemaType>{}}, 2), "{\n  \"type\": [\n    \n  ]\n}");
   EXPECT_EQ(write(Schema{.type = std::vector{SchemaType::String, SchemaType::Boolean, SchemaType::Array,
@@ -186,7 +190,8 @@ TEST(SchemaEncoder, BooleanSchemasInEveryPosition) {
            .items = AnySchema::Nothing,
            .additionalProperties = AnySchema::Anything};
   s.properties.insertOrAssign("a", AnySchema::Nothing);
-  EXPECT_EQ(write(s, 0), R"({"anyOf":[true,false,{}],"items":false,"properties":{"a":false},"additionalProperties":true})");
+  EXPECT_EQ(write(s, 0),
+            R"({"anyOf":[true,false,{}],"items":false,"properties":{"a":false},"additionalProperties":true})");
   util::JsonWriter writer;
   encodeSchemaLike(AnySchema::Nothing, writer);
   EXPECT_EQ(writer.text(), "false");
@@ -195,7 +200,8 @@ TEST(SchemaEncoder, BooleanSchemasInEveryPosition) {
 TEST(SchemaEncoder, MapNamesAndTextsEscaped) {
   Schema s{.title = "tab\there \x7F", .description = "\u00e9"};
   s.properties.insertOrAssign("a \"b\"\n", Schema{});
-  EXPECT_EQ(write(s, 0), "{\"title\":\"tab\\there \\u007f\",\"description\":\"\u00e9\",\"properties\":{\"a \\\"b\\\"\\n\":{}}}");
+  EXPECT_EQ(write(s, 0), R"({"title":"tab\there \u007f","description":")" "\u00e9" R"(",)"
+                         R"("properties":{"a \"b\"\n":{}}})");
 }
 
 TEST(SchemaEncoder, NegativeStepFailsBeforeWriting) {
@@ -257,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefCase{"AllowedPunctuation", "a-b.c_d!$&'()*+,;=:@?", "#/$defs/a-b.c_d!$&'()*+,;=:@?"},
                     RefCase{"NonAsciiStays", "\u00c9t\u00e9", "#/$defs/\u00c9t\u00e9"},
                     RefCase{"Empty", "", "#/$defs/"}),
-    [](const testing::TestParamInfo<RefCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zareva::generator::jsonschema

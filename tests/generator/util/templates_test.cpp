@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return indent("[", "\u3000\u2028\u1680\x1F\u00A0x\u2007\u202F\u0085\u2029\u205F", "]"); },
                    "[\u00A0x\u2007\u202F\u0085]"},
         IndentCase{"MalformedBytesKept", [] { return indent("[", " \xE3\x80 \xFF ", "]"); }, "[\xE3\x80 \xFF]"}),
-    [](const testing::TestParamInfo<IndentCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IndentFailures, NullArgumentsFail) {
   const char* text = nullptr;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MarginCase{"BlankLineEndsBeforeTheNext", "  \n|a", "  \na"},
                     MarginCase{"NonAsciiBlankIsText", "\u3000|a", "\u3000|a"},
                     MarginCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<MarginCase>& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StripMargin, OtherMarginCharacter) { EXPECT_EQ(stripMargin("a\n  #b\n  |c", '#'), "a\nb\n  |c"); }
 
