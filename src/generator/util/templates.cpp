@@ -51,9 +51,10 @@ std::size_t whiteBefore(std::string_view s, std::size_t end) {
 std::string_view stripped(std::string_view s) {
   std::size_t begin = 0;
   for (std::size_t n; begin < s.size() && (n = whiteAt(s, begin)) > 0;) begin += n;
+  s.remove_prefix(begin);
   std::size_t end = s.size();
-  for (std::size_t n; end > begin && (n = whiteBefore(s, end)) > 0;) end -= n;
-  return s.substr(begin, end - begin);
+  for (std::size_t n; end > 0 && (n = whiteBefore(s, end)) > 0;) end -= n;
+  return s.substr(0, end);
 }
 
 // The length of the line end that starts at `at`: 2 for "\r\n", else 1.
