@@ -3,7 +3,7 @@
 namespace zareva::generator::jsonschema {
 namespace {
 
-using util::JsonWriter;
+using text::JsonWriter;
 
 void text(JsonWriter& w, std::string_view keyword, const std::optional<std::string>& value) {
   if (!value) return;
@@ -109,12 +109,12 @@ void encodeSchemaLike(const SchemaLike& schema, JsonWriter& w) {
   }
 }
 
-util::JsonWriterConfig schemaWriterConfig(int indentationStep) {
-  return util::JsonWriterConfig().withIndentionStep(indentationStep).withEscapeUnicode(false);
+text::JsonWriterConfig schemaWriterConfig(int indentationStep) {
+  return text::JsonWriterConfig().withIndentionStep(indentationStep).withEscapeUnicode(false);
 }
 
-void writeSchema(const Schema& document, util::ByteOutput& out, int indentationStep) {
-  const util::JsonWriterConfig config = schemaWriterConfig(indentationStep);
+void writeSchema(const Schema& document, text::ByteOutput& out, int indentationStep) {
+  const text::JsonWriterConfig config = schemaWriterConfig(indentationStep);
   util::withThreadWriter(out, config, [&](JsonWriter& w) { encodeSchema(document, w); });
 }
 

@@ -9,21 +9,21 @@
 //   StringOutput out;
 //   writeSchema(document, out, 2);
 #include "generator/jsonschema/schema.h"
-#include "generator/util/byte_output.h"
-#include "generator/util/json_writer.h"
+#include "text/byte_output.h"
+#include "text/json_writer.h"
 
 namespace zareva::generator::jsonschema {
 
 // One schema object as the next value of `writer`.
-void encodeSchema(const Schema& schema, util::JsonWriter& writer);
-void encodeSchemaLike(const SchemaLike& schema, util::JsonWriter& writer);
+void encodeSchema(const Schema& schema, text::JsonWriter& writer);
+void encodeSchemaLike(const SchemaLike& schema, text::JsonWriter& writer);
 
 // The settings of a document write: `indentationStep` spaces per level (InvalidArgument "'indentionStep'
 // should be not less than 0" when negative), non-ASCII text as UTF-8.
-util::JsonWriterConfig schemaWriterConfig(int indentationStep);
+text::JsonWriterConfig schemaWriterConfig(int indentationStep);
 
 // The whole document into `out` with the calling thread's JSON writer; nothing follows it.
 // A negative step fails before anything is written.
-void writeSchema(const Schema& document, util::ByteOutput& out, int indentationStep);
+void writeSchema(const Schema& document, text::ByteOutput& out, int indentationStep);
 
 }  // namespace zareva::generator::jsonschema

@@ -11,7 +11,7 @@
 namespace zareva::generator::jsonschema {
 namespace {
 
-using util::StringOutput;
+using text::StringOutput;
 
 std::string write(const Schema& schema, int step) {
   StringOutput out;
@@ -192,7 +192,7 @@ TEST(SchemaEncoder, BooleanSchemasInEveryPosition) {
   s.properties.insertOrAssign("a", AnySchema::Nothing);
   EXPECT_EQ(write(s, 0),
             R"({"anyOf":[true,false,{}],"items":false,"properties":{"a":false},"additionalProperties":true})");
-  util::JsonWriter writer;
+  text::JsonWriter writer;
   encodeSchemaLike(AnySchema::Nothing, writer);
   EXPECT_EQ(writer.text(), "false");
 }
