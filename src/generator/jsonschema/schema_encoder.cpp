@@ -115,7 +115,7 @@ text::JsonWriterConfig schemaWriterConfig(int indentationStep) {
 
 void writeSchema(const Schema& document, text::ByteOutput& out, int indentationStep) {
   const text::JsonWriterConfig config = schemaWriterConfig(indentationStep);
-  util::withThreadWriter(out, config, [&](JsonWriter& w) { encodeSchema(document, w); });
+  text::withThreadWriter(out, config, [&](JsonWriter& w) { encodeSchema(document, w); });
 }
 
 }  // namespace zareva::generator::jsonschema

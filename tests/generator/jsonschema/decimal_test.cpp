@@ -8,6 +8,7 @@
 #include <string>
 
 #include "yaml/compose.h"
+#include "yaml/value_codecs.h"
 
 namespace zareva::generator::jsonschema {
 namespace {
@@ -24,7 +25,7 @@ class ToBigDecimalOpt : public testing::TestWithParam<BoundCase> {};
 
 TEST_P(ToBigDecimalOpt, ReadsTheYamlText) {
   const BoundCase& c = GetParam();
-  const std::optional<Decimal> d = toBigDecimalOpt(ZarevaAny::fromNode(*yaml::compose(c.yaml)));
+  const std::optional<Decimal> d = toBigDecimalOpt(yaml::anythingCodec().decode(*yaml::compose(c.yaml)));
   EXPECT_EQ(d ? std::optional(d->toString()) : std::nullopt, c.written);
 }
 
