@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "libyaml_baseline.h"
+#include "support/libyaml_baseline.h"
 #include "metamodel/decode/schema_decoder.h"
 #include "metamodel/resources.h"
 #include "yaml/compose.h"

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "metamodel/resources.h"
-#include "libyaml_baseline.h"
+#include "support/libyaml_baseline.h"
 #include "schemaview/file_system_importer.h"
 #include "schemaview/loader.h"
 #include "yaml/compose.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "libyaml_baseline.h"
+#include "support/libyaml_baseline.h"
 #include "yaml/compose.h"
 
 namespace {

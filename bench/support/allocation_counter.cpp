@@ -1,0 +1,104 @@
+#include "support/allocation_counter.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void __libc_free(void*);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+}
+
+namespace zareva::bench {
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::int64_t> held{0};
+std::atomic<std::int64_t> peak{0};
+
+void allocated(void* p) {
+  if (p == nullptr || !counting.load(std::memory_order_relaxed)) return;
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  const auto now = held.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
+                                  std::memory_order_relaxed) +
+                   static_cast<std::int64_t>(malloc_usable_size(p));
+  std::int64_t top = peak.load(std::memory_order_relaxed);
+  while (now > top && !peak.compare_exchange_weak(top, now, std::memory_order_relaxed)) {
+  }
+}
+
+void released(void* p) {
+  if (p == nullptr || !counting.load(std::memory_order_relaxed)) return;
+  held.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void startCounting() {
+  allocations = 0;
+  held = 0;
+  peak = 0;
+  counting = true;
+}
+
+AllocationFigures stopCounting() {
+  counting = false;
+  return {allocations.load(), held.load(), peak.load()};
+}
+
+std::int64_t allocatorBytesInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+
+}  // namespace zareva::bench
+
+using zareva::bench::allocated;
+using zareva::bench::released;
+
+extern "C" {
+
+void* malloc(std::size_t n) {
+  void* p = __libc_malloc(n);
+  allocated(p);
+  return p;
+}
+
+void free(void* p) {
+  released(p);
+  __libc_free(p);
+}
+
+void* calloc(std::size_t n, std::size_t size) {
+  void* p = __libc_calloc(n, size);
+  allocated(p);
+  return p;
+}
+
+void* realloc(void* old, std::size_t n) {
+  released(old);
+  void* p = __libc_realloc(old, n);
+  allocated(p != nullptr ? p : (n == 0 ? nullptr : old));
+  return p;
+}
+
+void* memalign(std::size_t alignment, std::size_t n) {
+  void* p = __libc_memalign(alignment, n);
+  allocated(p);
+  return p;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t n) { return memalign(alignment, n); }
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+  void* p = memalign(alignment, n);
+  if (p == nullptr) return ENOMEM;
+  *out = p;
+  return 0;
+}
+
+}  // extern "C"
