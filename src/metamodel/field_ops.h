@@ -1,34 +1,20 @@
 #pragma once
 // Equality, hash and text form of each kind of field value. Records, lists and keyed maps of
-// records reach back into the record rules through argument-dependent lookup.
+// records reach back into the record rules through argument-dependent lookup. Only the generic
+// record rules (records.cpp) and the few places that print or hash a field on its own include this.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "metamodel/containers.h"
 #include "metamodel/enums.h"
-#include "runtime/failure.h"
+#include "metamodel/record.h"
 #include "runtime/hash.h"
+#include "runtime/product_rules.h"
 
 namespace zareva::metamodel {
 
 using Text = std::string;
-
-namespace detail {
-// Absent and present optional values hash like the two cases of an option type.
-inline std::int32_t noneHash() { return runtime::textHash("None"); }
-inline std::int32_t someHash(std::int32_t inner) {
-  return runtime::ProductHash("Some").mix(inner).finish(1);
-}
-}  // namespace detail
-
-// A record type: described by a field list (see record.h).
-template <class R>
-concept Record = requires {
-  R::kTypeName;
-  R::kFields;
-  R::fieldPointers();
-};
 
 template <class T>
 concept ValueWithHash = requires(const T& v) {
@@ -64,17 +50,17 @@ std::int32_t fieldHash(const R& r) {
 }
 template <class R>
 std::int32_t fieldHash(const Nested<R>& r) {
-  return r ? detail::someHash(hashCode(*r)) : detail::noneHash();
+  return runtime::optionHash(r ? std::optional(hashCode(*r)) : std::nullopt);
 }
 template <class T>
 std::int32_t fieldHash(const std::optional<T>& v) {
-  return v ? detail::someHash(fieldHash(*v)) : detail::noneHash();
+  return runtime::optionHash(v ? std::optional(fieldHash(*v)) : std::nullopt);
 }
 template <class T>
 std::int32_t fieldHash(const List<T>& list) {
-  std::uint32_t h = static_cast<std::uint32_t>(runtime::textHash("Seq"));
-  for (const auto& v : list) h = runtime::murmurMix(h, static_cast<std::uint32_t>(fieldHash(v)));
-  return static_cast<std::int32_t>(runtime::murmurFinalize(h, list.size()));
+  runtime::SeqHash h;
+  for (const auto& v : list) h.mix(fieldHash(v));
+  return h.finish();
 }
 // Independent of entry order, since equality is.
 template <class R>
@@ -83,7 +69,7 @@ std::int32_t fieldHash(const KeyedMap<R>& map) {
   for (const auto& [key, record] : map) {
     const auto h = static_cast<std::uint32_t>(runtime::ProductHash("Tuple2")
                                                   .mix(runtime::textHash(key))
-                                                  .mix(hashCode(*record))
+                                                  .mix(hashCode(record))
                                                   .finish(2));
     sum += h;
     x ^= h;
@@ -92,7 +78,7 @@ std::int32_t fieldHash(const KeyedMap<R>& map) {
   std::uint32_t h = runtime::murmurMix(static_cast<std::uint32_t>(runtime::textHash("Map")), sum);
   h = runtime::murmurMix(h, x);
   h = runtime::murmurMix(h, product);
-  return static_cast<std::int32_t>(runtime::murmurFinalize(h, map.size()));
+  return static_cast<std::int32_t>(runtime::murmurFinalize(h, static_cast<std::uint32_t>(map.size())));
 }
 
 // --- text form ---
@@ -113,34 +99,15 @@ void appendFieldText(std::string& out, const R& r) {
 }
 template <class R>
 void appendFieldText(std::string& out, const Nested<R>& r) {
-  if (!r) {
-    out += "None";
-    return;
-  }
-  out += "Some(";
-  appendText(out, *r);
-  out += ')';
+  runtime::appendOption(out, r != nullptr, [&] { appendText(out, *r); });
 }
 template <class T>
 void appendFieldText(std::string& out, const std::optional<T>& v) {
-  if (!v) {
-    out += "None";
-    return;
-  }
-  out += "Some(";
-  appendFieldText(out, *v);
-  out += ')';
+  runtime::appendOption(out, v.has_value(), [&] { appendFieldText(out, *v); });
 }
 template <class T>
 void appendFieldText(std::string& out, const List<T>& list) {
-  out += "List(";
-  bool first = true;
-  for (const auto& v : list) {
-    if (!first) out += ", ";
-    first = false;
-    appendFieldText(out, v);
-  }
-  out += ')';
+  runtime::appendList(out, list, [&](const T& v) { appendFieldText(out, v); });
 }
 template <class R>
 void appendFieldText(std::string& out, const KeyedMap<R>& map) {
@@ -151,7 +118,7 @@ void appendFieldText(std::string& out, const KeyedMap<R>& map) {
     first = false;
     out += key;
     out += " -> ";
-    appendText(out, *record);
+    appendText(out, record);
   }
   out += ')';
 }

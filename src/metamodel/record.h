@@ -1,10 +1,9 @@
 #pragma once
 // One description per record type, generic rules over all of them.
 //
-// A record type is an aggregate whose members are its fields in declared order, described once
-// by a field list: each entry gives the field's flag (Key, Required or Optional), its order
-// number (-2 key, -1 second leading field, its rank, or 10000), the member name, the C++ type,
-// the metamodel slot name and the document key.
+// A record type is described once by its field list: each entry gives the field's flag (Key,
+// Required or Optional), its order number (-2 key, -1 second leading field, its rank, or 10000),
+// the member name, the C++ type, the metamodel slot name and the document key.
 //
 //   #define ZAREVA_SETTING_FIELDS(F)
 //     F(Key, -2, settingKey, Text, "setting_key", "setting_key")
@@ -12,20 +11,35 @@
 //   (each line but the last ends in a backslash)
 //   ZAREVA_RECORD(SettingImpl, ZAREVA_SETTING_FIELDS)
 //
-//   SettingImpl s{.settingKey = "k", .settingValue = "v"};
-//   toString(s);   // "SettingImpl(k,v)"
+// Records are immutable values that cost what they hold (see record_body.h): copies share one
+// block, and a field that is absent, empty or false takes no room. They are made from their
+// `Values`, a plain aggregate of all fields, and read field by field:
 //
-// Optional fields default to absent, empty or false; required fields have no default, so a
-// record of a type that cannot be default-made (a Uri, say) must be given them.
+//   SettingImpl s({.settingKey = "k", .settingValue = "v"});
+//   s.settingValue();                              // "v": one getter per field
+//   toString(s);                                   // "SettingImpl(k,v)"
+//   SettingImpl t = s.with([](auto& v) { v.settingValue = "w"; });  // a changed copy
+//
+// Generic code walks the fields in declared order, each typed by its field type:
+//
+//   forEachField(slot, [](const FieldMeta& meta, const auto& value) { ... });
+//   SlotDefinitionImpl::forEachFieldType([]<class T, std::size_t I>() { ... });
+//   slot.get<FieldType<SlotDefinitionImpl, I>>(I); // field I read by its type
+//   makeRecord<SlotDefinitionImpl>([]<class T, std::size_t I>() -> T { ... });  // field by field
+//
+// Optional fields default to absent, empty or false; required fields have no default in
+// `Values`, so a record of a type that cannot be default-made (a Uri, say) must be given them.
+// Equality, hash, text form and positional access (productElement) are declared for each record
+// type here and defined once, generically, in records.cpp.
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <utility>
+#include <type_traits>
 
-#include "metamodel/field_ops.h"
+#include "metamodel/record_body.h"
 
 namespace zareva::metamodel {
 
@@ -39,77 +53,108 @@ struct FieldMeta {
   int order;  // -2 key, -1 second leading field, the rank, or 10000 when unranked
 };
 
-namespace detail {
-struct EndOfFields {};
-}  // namespace detail
+// A record type: described by a field list.
+template <class R>
+concept Record = requires {
+  R::kTypeName;
+  R::kFields;
+  R::layout();
+};
 
+#define ZAREVA_FIELD_ID(flag, order, name, type, slot, key) name,
+#define ZAREVA_FIELD_META(flag, order, name, type, slot, key) \
+  ::zareva::metamodel::FieldMeta{#name, slot, key, ::zareva::metamodel::FieldFlag::flag, order},
+#define ZAREVA_FIELD_IS_FLAG(flag, order, name, type, slot, key) std::is_same_v<type, bool>,
 #define ZAREVA_FIELD_DECLARE_Key(type, name) type name;
 #define ZAREVA_FIELD_DECLARE_Required(type, name) type name;
 #define ZAREVA_FIELD_DECLARE_Optional(type, name) type name{};
 #define ZAREVA_FIELD_DECLARE(flag, order, name, type, slot, key) \
   ZAREVA_FIELD_DECLARE_##flag(type, name)
-#define ZAREVA_FIELD_META(flag, order, name, type, slot, key) \
-  ::zareva::metamodel::FieldMeta{#name, slot, key, ::zareva::metamodel::FieldFlag::flag, order},
-#define ZAREVA_FIELD_POINTER(flag, order, name, type, slot, key) &Self::name,
+#define ZAREVA_FIELD_GETTER(flag, order, name, type, slot, key)                   \
+  ::zareva::metamodel::detail::FieldRead<type> name() const {                     \
+    return this->template get<type>(static_cast<std::size_t>(Id::name));         \
+  }
+#define ZAREVA_FIELD_TYPE_VISIT(flag, order, name, type, slot, key) \
+  f.template operator()<type, static_cast<std::size_t>(Id::name)>();
+#define ZAREVA_FIELD_TYPE_AT(flag, order, name, type, slot, key) \
+  static type fieldTypeAt(std::integral_constant<std::size_t, static_cast<std::size_t>(Id::name)>);
 
-#define ZAREVA_RECORD(Type, FIELDS)                                                      \
-  struct Type {                                                                          \
-    using Self = Type;                                                                   \
-    static constexpr std::string_view kTypeName = #Type;                                 \
-    FIELDS(ZAREVA_FIELD_DECLARE)                                                         \
+#define ZAREVA_RECORD(Type, FIELDS)                                                          \
+  struct Type : ::zareva::metamodel::detail::RecordBase<Type> {                              \
+    static constexpr std::string_view kTypeName = #Type;                                     \
+    enum class Id : std::size_t { FIELDS(ZAREVA_FIELD_ID) };                                 \
     static constexpr ::zareva::metamodel::FieldMeta kFields[] = {FIELDS(ZAREVA_FIELD_META)}; \
-    static constexpr auto fieldPointers() {                                              \
-      return std::tuple{FIELDS(ZAREVA_FIELD_POINTER)::zareva::metamodel::detail::EndOfFields{}}; \
-    }                                                                                    \
-  };
+    static constexpr bool kFlagFields[] = {FIELDS(ZAREVA_FIELD_IS_FLAG)};                    \
+    static constexpr std::size_t kWords = ::zareva::metamodel::detail::wordsFor(std::size(kFields)); \
+    static constexpr auto kStoredMask =                                                      \
+        ::zareva::metamodel::detail::storedMask<kWords>(kFlagFields);                        \
+    /* Every field as a plain aggregate: what records are made from. */                      \
+    struct Values {                                                                          \
+      FIELDS(ZAREVA_FIELD_DECLARE)                                                           \
+    };                                                                                       \
+    /* Every field absent, for the types whose required fields can be. */                    \
+    template <class V = Values>                                                              \
+      requires std::is_default_constructible_v<V>                                            \
+    Type() noexcept {}                                                                       \
+    Type(Values values); /* NOLINT(google-explicit-constructor) */                           \
+    Type(::zareva::metamodel::detail::AdoptBody, ::zareva::metamodel::detail::Body* body) noexcept \
+        : RecordBase(body) {}                                                                \
+    Values values() const;                                                                   \
+    /* A copy whose values `change(Values&)` has changed. */                                 \
+    template <class F>                                                                       \
+    Type with(F&& change) const {                                                            \
+      Values v = values();                                                                   \
+      change(v);                                                                             \
+      return Type(std::move(v));                                                             \
+    }                                                                                        \
+    FIELDS(ZAREVA_FIELD_GETTER)                                                              \
+    /* Calls f.operator()<T, I>() for each field: its type and its position. */              \
+    template <class F>                                                                       \
+    static constexpr void forEachFieldType(F&& f) {                                          \
+      FIELDS(ZAREVA_FIELD_TYPE_VISIT)                                                        \
+    }                                                                                        \
+    FIELDS(ZAREVA_FIELD_TYPE_AT)                                                             \
+    static const ::zareva::metamodel::detail::RecordLayout& layout();                        \
+    static void destroyBody(::zareva::metamodel::detail::Body* body) noexcept;               \
+  };                                                                                         \
+  bool operator==(const Type& a, const Type& b);                                             \
+  std::int32_t hashCode(const Type& r);                                                      \
+  void appendText(std::string& out, const Type& r);                                          \
+  /* The value of field n (0-based, declared order) as a copy; outside the fields an */      \
+  /* IndexOutOfRange failure whose message is n in decimal. */                               \
+  std::any productElement(const Type& r, std::int64_t n);
 
 template <Record R>
 constexpr std::size_t productArity() {
-  return std::tuple_size_v<decltype(R::fieldPointers())> - 1;
+  return std::size(R::kFields);
 }
 
-// Calls f(meta, value) for every field in declared order.
+// The C++ type of field I of R.
+template <Record R, std::size_t I>
+using FieldType = decltype(R::fieldTypeAt(std::integral_constant<std::size_t, I>{}));
+
+template <Record R>
+constexpr std::string_view productPrefix() {
+  return R::kTypeName;
+}
+
+// Calls f(meta, value) for every field in declared order; an absent field gives its absent value.
 template <Record R, class F>
 void forEachField(const R& r, F&& f) {
-  constexpr auto pointers = R::fieldPointers();
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (f(R::kFields[I], r.*std::get<I>(pointers)), ...);
-  }(std::make_index_sequence<productArity<R>()>{});
+  R::forEachFieldType(
+      [&]<class T, std::size_t I>() { f(R::kFields[I], r.template get<T>(I)); });
 }
 
-// Calls f(meta, value) for the fields of two records pairwise; stops when f returns false.
+// The record whose field I, of type T, is make.operator()<T, I>(); called in declared order.
 template <Record R, class F>
-bool allFieldPairs(const R& a, const R& b, F&& f) {
-  constexpr auto pointers = R::fieldPointers();
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (f(a.*std::get<I>(pointers), b.*std::get<I>(pointers)) && ...);
-  }(std::make_index_sequence<productArity<R>()>{});
-}
-
-template <Record R>
-bool recordEquals(const R& a, const R& b) {
-  if (&a == &b) return true;
-  return allFieldPairs(a, b, [](const auto& x, const auto& y) { return fieldEquals(x, y); });
-}
-
-template <Record R>
-std::int32_t hashCode(const R& r) {
-  runtime::ProductHash h(R::kTypeName);
-  forEachField(r, [&](const FieldMeta&, const auto& v) { h.mix(fieldHash(v)); });
-  return h.finish(productArity<R>());
-}
-
-template <Record R>
-void appendText(std::string& out, const R& r) {
-  out += R::kTypeName;
-  out += '(';
-  bool first = true;
-  forEachField(r, [&](const FieldMeta&, const auto& v) {
-    if (!first) out += ',';
-    first = false;
-    appendFieldText(out, v);
+R makeRecord(F&& make) {
+  std::uint64_t all[R::kWords];
+  for (std::size_t w = 0; w < R::kWords; ++w) all[w] = ~std::uint64_t{0};
+  detail::BodyBuilder b(R::layout(), all);
+  R::forEachFieldType([&]<class T, std::size_t I>() {
+    b.template make<T>(I, [&]() -> T { return make.template operator()<T, I>(); });
   });
-  out += ')';
+  return R(detail::AdoptBody{}, std::move(b).finish());
 }
 
 template <Record R>
@@ -117,31 +162,6 @@ std::string toString(const R& r) {
   std::string out;
   appendText(out, r);
   return out;
-}
-
-template <Record R>
-constexpr std::string_view productPrefix() {
-  return R::kTypeName;
-}
-
-// The value of field n (0-based, declared order) as a copy; outside the fields an
-// IndexOutOfRange failure whose message is n in decimal.
-template <Record R>
-std::any productElement(const R& r, std::int64_t n) {
-  std::any out;
-  std::int64_t i = 0;
-  forEachField(r, [&](const FieldMeta&, const auto& v) {
-    if (i++ == n) out = v;
-  });
-  if (n < 0 || n >= static_cast<std::int64_t>(productArity<R>()))
-    throw runtime::IndexOutOfRange(std::to_string(n));
-  return out;
-}
-
-// Records compare structurally; a record never equals one of another type (no conversions).
-template <Record R>
-bool operator==(const R& a, const R& b) {
-  return recordEquals(a, b);
 }
 
 }  // namespace zareva::metamodel

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <tuple>
+#include <array>
 #include <utility>
 
 #include "metamodel/records.h"
@@ -102,36 +102,42 @@ Merged<Opt<RangeRef>> mergeRange(const Opt<RangeRef>& a, const Opt<RangeRef>& b,
   return out;
 }
 
-template <bool kInheritedOnly, std::size_t I>
-void mergeField(const SlotDefinitionImpl& self, const SlotDefinitionImpl& other,
-                const CombineRange& combineRange, std::shared_ptr<SlotDefinitionImpl>& out) {
-  constexpr auto member = std::get<I>(SlotDefinitionImpl::fieldPointers());
-  constexpr Rule rule = ruleOf(SlotDefinitionImpl::kFields[I], kInheritedOnly);
-  if constexpr (rule != Rule::Keep) {
-    auto merged = [&] {
-      if constexpr (rule == Rule::Range)
-        return mergeRange(self.*member, other.*member, combineRange);
-      else
-        return mergeByKind(self.*member, other.*member);
-    }();
-    if (!merged) return;
-    // The first change copies self; every earlier field was self's anyway.
-    if (!out) out = std::make_shared<SlotDefinitionImpl>(self);
-    (*out).*member = std::move(*merged);
-  }
-}
-
 template <bool kInheritedOnly>
 Nested<SlotDefinitionImpl> merge(const Nested<SlotDefinitionImpl>& self,
                                  const SlotDefinitionImpl& other,
                                  const CombineRange& combineRange) {
-  if (self.get() == &other) return self;
-  std::shared_ptr<SlotDefinitionImpl> out;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (mergeField<kInheritedOnly, I>(*self, other, combineRange, out), ...);
-  }(std::make_index_sequence<productArity<SlotDefinitionImpl>()>{});
+  if (self->sameAs(other)) return self;
+  using S = SlotDefinitionImpl;
+  constexpr std::size_t kArity = productArity<S>();
+  // Built only once a field changes: every earlier field is self's, copied as it stands.
+  std::optional<detail::BodyBuilder> out;
+  std::size_t copied = 0;
+  S::forEachFieldType([&]<class T, std::size_t I>() {
+    constexpr Rule rule = ruleOf(S::kFields[I], kInheritedOnly);
+    if constexpr (rule != Rule::Keep) {
+      auto merged = [&] {
+        if constexpr (rule == Rule::Range)
+          return mergeRange(self->get<T>(I), other.get<T>(I), combineRange);
+        else
+          return mergeByKind(self->get<T>(I), other.get<T>(I));
+      }();
+      if (!merged) return;
+      if (!out) {
+        std::array<std::uint64_t, S::kWords> candidates{};
+        for (std::size_t w = 0; w < S::kWords; ++w) {
+          const auto word = [&](const S& r) { return r.body() ? detail::bitsOf(r.body())[w] : 0; };
+          candidates[w] = word(*self) | word(other);
+        }
+        out.emplace(S::layout(), candidates.data());
+      }
+      out->copyFields(self->body(), copied, I);
+      out->put<T>(I, std::move(*merged));
+      copied = I + 1;
+    }
+  });
   if (!out) return self;
-  return out;
+  out->copyFields(self->body(), copied, kArity);
+  return std::make_shared<const S>(detail::AdoptBody{}, std::move(*out).finish());
 }
 
 }  // namespace

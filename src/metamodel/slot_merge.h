@@ -47,7 +47,10 @@ template <class R>
 KeyedMap<R> combineMap(const KeyedMap<R>& a, const KeyedMap<R>& b) {
   if (b.empty() || a == b) return a;
   if (a.empty()) return b;
-  return KeyedMap<R>(runtime::combineMap(a.entries(), b.entries()));
+  typename KeyedMap<R>::Builder out(a.size() + b.size());
+  for (const auto& [key, record] : a) out.insertOrAssign(key, record);
+  for (const auto& [key, record] : b) out.insertOrAssign(key, record);
+  return std::move(out).build();
 }
 
 }  // namespace zareva::metamodel

@@ -8,12 +8,12 @@
 namespace zareva::schemaview {
 
 runtime::UriOrCurie ClassView::uriOrCurie() const {
-  if (inner().classUri) return *inner().classUri;
+  if (inner().classUri()) return *inner().classUri();
   return runtime::Uri::synthetic(defaultPrefixUri(), Case::camelOrPascalCase(name(), true));
 }
 
 std::string ClassView::aliasedName() const {
-  if (inner().alias) return *inner().alias;
+  if (inner().alias()) return *inner().alias();
   return Case::camelOrPascalCase(Case::escaped(name()), true);
 }
 

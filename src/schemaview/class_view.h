@@ -13,7 +13,7 @@ namespace zareva::schemaview {
 
 class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
  public:
-  ClassView(std::shared_ptr<const metamodel::ClassDefinitionImpl> inner,
+  ClassView(metamodel::ClassDefinitionImpl inner,
             const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
       : DefinitionView(std::move(inner), definingSchema, sv) {}
 

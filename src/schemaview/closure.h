@@ -37,11 +37,11 @@ std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
 // The parents of a class or slot: the views of its mixins, then of its is_a, that `index` knows.
 template <class Definition, class Index>
 auto namedParents(const Definition& definition, const Index& index) {
-  std::vector<decltype(index.find(definition.isA->name()))> out;
-  for (const auto& mixin : definition.mixins)
+  std::vector<decltype(index.find(definition.isA()->name()))> out;
+  for (const auto& mixin : definition.mixins())
     if (const auto* v = index.find(mixin.name())) out.push_back(v);
-  if (definition.isA)
-    if (const auto* v = index.find(definition.isA->name())) out.push_back(v);
+  if (definition.isA())
+    if (const auto* v = index.find(definition.isA()->name())) out.push_back(v);
   return out;
 }
 

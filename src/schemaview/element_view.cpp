@@ -14,7 +14,7 @@ std::string ElementView::defaultPrefixUri() const {
 }
 
 const runtime::BasicPrefixResolver& ElementView::definingPrefixResolver() const {
-  return *definingPrefixResolver_.get([&] { return &sv().prefixResolver(definingSchema().id); });
+  return *definingPrefixResolver_.get([&] { return &sv().prefixResolver(definingSchema().id()); });
 }
 
 const std::string& ElementView::uriStr() const {
@@ -25,7 +25,7 @@ const std::string& ElementView::uriStr() const {
 }
 
 UriOrCurie SlotView::uriOrCurie() const {
-  if (inner().slotUri) return *inner().slotUri;
+  if (inner().slotUri()) return *inner().slotUri();
   return Uri::synthetic(defaultPrefixUri(), name());
 }
 
@@ -38,21 +38,21 @@ const std::vector<const SlotView*>& SlotView::ancestorsWithSelf() const {
 }
 
 metamodel::Ref<metamodel::ref::Element> SlotView::derivedRange() const {
-  if (inner().range) return *inner().range;
-  if (definingSchema().defaultRange)
-    return metamodel::Ref<metamodel::ref::Element>(*definingSchema().defaultRange);
+  if (inner().range()) return *inner().range();
+  if (definingSchema().defaultRange())
+    return metamodel::Ref<metamodel::ref::Element>(*definingSchema().defaultRange());
   return sv().fallbackRange();
 }
 
 UriOrCurie TypeView::uriOrCurie() const {
-  if (inner().typeUri) return *inner().typeUri;
+  if (inner().typeUri()) return *inner().typeUri();
   return Uri::synthetic(defaultPrefixUri(), name());
 }
 
 std::string TypeView::aliasedName() const { return Case::escaped(name()); }
 
 UriOrCurie EnumView::uriOrCurie() const {
-  if (inner().enumUri) return *inner().enumUri;
+  if (inner().enumUri()) return *inner().enumUri();
   return Uri::synthetic(defaultPrefixUri(), Case::camelOrPascalCase(name(), true));
 }
 

@@ -68,39 +68,38 @@ template <class R>
 class DefinitionView : public ElementView {
  public:
   using Record = R;
-  const R& inner() const { return *inner_; }
-  const std::shared_ptr<const R>& innerShared() const { return inner_; }
-  const std::string& name() const override { return inner_->name; }
+  const R& inner() const { return inner_; }
+  const std::string& name() const override { return inner_.name(); }
 
   std::string toString() const override {
-    return std::string(typeName()) + "(" + metamodel::toString(*inner_) + "," +
+    return std::string(typeName()) + "(" + metamodel::toString(inner_) + "," +
            metamodel::toString(definingSchema()) + ")";
   }
   std::int32_t hashCode() const override {
     return runtime::ProductHash(typeName())
-        .mix(metamodel::hashCode(*inner_))
+        .mix(metamodel::hashCode(inner_))
         .mix(metamodel::hashCode(definingSchema()))
         .finish(2);
   }
 
  protected:
-  DefinitionView(std::shared_ptr<const R> inner, const metamodel::SchemaDefinitionImpl& schema,
+  DefinitionView(R inner, const metamodel::SchemaDefinitionImpl& schema,
                  const SchemaView& sv)
       : ElementView(schema, sv), inner_(std::move(inner)) {}
 
   bool sameValue(const ElementView& other) const override {
     const auto& o = static_cast<const DefinitionView&>(other);
-    return (inner_ == o.inner_ || *inner_ == *o.inner_) &&
+    return inner_ == o.inner_ &&
            (&definingSchema() == &o.definingSchema() || definingSchema() == o.definingSchema());
   }
 
  private:
-  std::shared_ptr<const R> inner_;
+  R inner_;
 };
 
 class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
  public:
-  SlotView(std::shared_ptr<const metamodel::SlotDefinitionImpl> inner,
+  SlotView(metamodel::SlotDefinitionImpl inner,
            const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
       : DefinitionView(std::move(inner), definingSchema, sv) {}
 
@@ -123,7 +122,7 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
 
 class TypeView final : public DefinitionView<metamodel::TypeDefinitionImpl> {
  public:
-  TypeView(std::shared_ptr<const metamodel::TypeDefinitionImpl> inner,
+  TypeView(metamodel::TypeDefinitionImpl inner,
            const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
       : DefinitionView(std::move(inner), definingSchema, sv) {}
 
@@ -136,7 +135,7 @@ class TypeView final : public DefinitionView<metamodel::TypeDefinitionImpl> {
 
 class EnumView final : public DefinitionView<metamodel::EnumDefinitionImpl> {
  public:
-  EnumView(std::shared_ptr<const metamodel::EnumDefinitionImpl> inner,
+  EnumView(metamodel::EnumDefinitionImpl inner,
            const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
       : DefinitionView(std::move(inner), definingSchema, sv) {}
 
@@ -149,7 +148,7 @@ class EnumView final : public DefinitionView<metamodel::EnumDefinitionImpl> {
 
 class SubsetView final : public DefinitionView<metamodel::SubsetDefinitionImpl> {
  public:
-  SubsetView(std::shared_ptr<const metamodel::SubsetDefinitionImpl> inner,
+  SubsetView(metamodel::SubsetDefinitionImpl inner,
              const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
       : DefinitionView(std::move(inner), definingSchema, sv) {}
 

@@ -48,7 +48,7 @@ class Walk {
   // before any of its imports is read, and fails the load when a prefix is not a URI.
   void enter(metamodel::SchemaDefinitionImpl schema, std::string base) {
     runtime::BasicPrefixResolver resolver = createPrefixResolver(schema);
-    Frame frame{schema.imports, std::move(resolver), std::move(base)};
+    Frame frame{schema.imports(), std::move(resolver), std::move(base)};
     schemas_.push_back(std::move(schema));
     stack_.push_back(std::move(frame));
   }

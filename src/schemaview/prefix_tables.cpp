@@ -62,21 +62,21 @@ const BasicPrefixResolver& semWebPrefixes() {
 }  // namespace
 
 BasicPrefixResolver createPrefixResolver(const metamodel::SchemaDefinitionImpl& schema) {
-  const auto& maps = schema.defaultCuriMaps.items();
+  const auto& maps = schema.defaultCuriMaps().items();
   bool semWeb = std::find(maps.begin(), maps.end(), "semweb_context") != maps.end();
-  BasicPrefixResolver resolver(schema.id.original());
+  BasicPrefixResolver resolver(schema.id().original());
   resolver.addAll(semWeb ? semWebPrefixes() : builtinPrefixes());
-  for (const auto& [name, prefix] : schema.prefixes)
-    resolver.add(prefix->prefixPrefix, prefix->prefixReference.original());
+  for (const auto& [name, prefix] : schema.prefixes())
+    resolver.add(prefix.prefixPrefix(), prefix.prefixReference().original());
   return resolver;
 }
 
 std::string defaultPrefixOf(const metamodel::SchemaDefinitionImpl& schema) {
-  if (schema.defaultPrefix) {
-    if (const auto* declared = schema.prefixes.find(*schema.defaultPrefix))
-      return (*declared)->prefixReference.original();
+  if (schema.defaultPrefix()) {
+    if (const auto* declared = schema.prefixes().find(*schema.defaultPrefix()))
+      return declared->prefixReference().original();
   }
-  std::string id = schema.id.original();
+  std::string id = schema.id().original();
   if (!id.ends_with('/') && !id.ends_with('#')) id += '/';
   return id;
 }

@@ -16,10 +16,11 @@ using metamodel::SchemaDefinitionImpl;
 // One pass over every schema's keyed map of a kind, root first, so a later schema's definition
 // replaces an earlier one in place.
 template <class View, class R>
-NameIndex<View> kindIndex(const SchemaView& sv, const KeyedMap<R> SchemaDefinitionImpl::*section) {
+NameIndex<View> kindIndex(const SchemaView& sv,
+                          const KeyedMap<R>& (SchemaDefinitionImpl::*section)() const) {
   typename NameIndex<View>::Builder builder;
   for (const auto& schema : sv.schemas())
-    for (const auto& [name, record] : schema.*section)
+    for (const auto& [name, record] : (schema.*section)())
       builder.insert(name, std::make_shared<const View>(record, schema, sv));
   return std::move(builder).build();
 }
@@ -82,7 +83,7 @@ const NameIndex<ElementView>& SchemaView::elements() const {
 const SchemaView::PrefixResolverMap& SchemaView::prefixResolvers() const {
   return prefixResolvers_.get([&] {
     PrefixResolverMap map;
-    for (const auto& schema : schemas_) map.insert_or_assign(schema.id, createPrefixResolver(schema));
+    for (const auto& schema : schemas_) map.insert_or_assign(schema.id(), createPrefixResolver(schema));
     return map;
   });
 }

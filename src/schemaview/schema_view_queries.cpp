@@ -28,28 +28,28 @@ Nested<SlotDefinitionImpl> SchemaView::applySlotUsage(Nested<SlotDefinitionImpl>
   std::vector<Frame> stack;
   std::unordered_set<std::string> onPath;
   auto enter = [&](const ClassDefinitionImpl& k) {
-    if (const auto* usage = k.slotUsage.find(slotName))
-      accumulated = metamodel::combineWith(accumulated, **usage, keepFirst);
-    if (const auto* attribute = k.attributes.find(slotName))
-      accumulated = metamodel::combineWith(accumulated, **attribute, keepFirst);
+    if (const auto* usage = k.slotUsage().find(slotName))
+      accumulated = metamodel::combineWith(accumulated, *usage, keepFirst);
+    if (const auto* attribute = k.attributes().find(slotName))
+      accumulated = metamodel::combineWith(accumulated, *attribute, keepFirst);
     Frame frame{&k, {}};
-    for (const auto& mixin : k.mixins)
+    for (const auto& mixin : k.mixins())
       if (const ClassView* v = index.find(mixin.name())) frame.next.push_back(&v->inner());
-    if (k.isA)
-      if (const ClassView* v = index.find(k.isA->name())) frame.next.push_back(&v->inner());
-    onPath.insert(k.name);
+    if (k.isA())
+      if (const ClassView* v = index.find(k.isA()->name())) frame.next.push_back(&v->inner());
+    onPath.insert(k.name());
     stack.push_back(std::move(frame));
   };
   enter(cls);
   while (!stack.empty()) {
     Frame& top = stack.back();
     if (top.done == top.next.size()) {
-      onPath.erase(top.cls->name);
+      onPath.erase(top.cls->name());
       stack.pop_back();
       continue;
     }
     const ClassDefinitionImpl* child = top.next[top.done++];
-    if (!onPath.contains(child->name)) enter(*child);
+    if (!onPath.contains(child->name())) enter(*child);
   }
   return accumulated;
 }
@@ -57,7 +57,7 @@ Nested<SlotDefinitionImpl> SchemaView::applySlotUsage(Nested<SlotDefinitionImpl>
 const ClassView* SchemaView::treeRoot() const {
   const auto& rootSchema = root();
   for (const auto& [name, view] : classes()) {
-    if (view->inner().treeRoot &&
+    if (view->inner().treeRoot() &&
         (&view->definingSchema() == &rootSchema || view->definingSchema() == rootSchema))
       return view.get();
   }

@@ -7,6 +7,7 @@
 #include "runtime/failure.h"
 #include "runtime/hash.h"
 #include "runtime/inference.h"
+#include "runtime/product_rules.h"
 #include "runtime/stringify.h"
 
 namespace zareva::validation {
@@ -37,16 +38,11 @@ const std::vector<IssueKindInfo>& kindTable() {
 #undef ZAREVA_ISSUE_FIELD_INFO
 
 std::int32_t optionalTextHash(const std::optional<std::string>& v) {
-  const std::int32_t none = runtime::textHash("None");
-  return v ? runtime::ProductHash("Some").mix(runtime::textHash(*v)).finish(1) : none;
-}
-
-std::int32_t optionalHash(std::optional<std::int32_t> h) {
-  return h ? runtime::ProductHash("Some").mix(*h).finish(1) : runtime::textHash("None");
+  return runtime::optionHash(v ? std::optional(runtime::textHash(*v)) : std::nullopt);
 }
 
 void appendOptional(std::string& out, const std::optional<std::string>& v) {
-  out += v ? "Some(" + *v + ")" : std::string("None");
+  runtime::appendOption(out, v.has_value(), [&] { out += *v; });
 }
 
 std::int32_t fieldValueHash(const IssueFieldValue& value) {
@@ -54,11 +50,9 @@ std::int32_t fieldValueHash(const IssueFieldValue& value) {
     std::int32_t operator()(const Text& t) const { return runtime::textHash(t); }
     std::int32_t operator()(const NullableText& t) const { return optionalTextHash(t); }
     std::int32_t operator()(const TextList& list) const {
-      std::uint32_t h = static_cast<std::uint32_t>(runtime::textHash("Seq"));
-      for (const auto& t : list)
-        h = runtime::murmurMix(h, static_cast<std::uint32_t>(runtime::textHash(t)));
-      return static_cast<std::int32_t>(
-          runtime::murmurFinalize(h, static_cast<std::uint32_t>(list.size())));
+      runtime::SeqHash h;
+      for (const auto& t : list) h.mix(runtime::textHash(t));
+      return h.finish();
     }
     std::int32_t operator()(const runtime::UriOrCurie& v) const { return v.hashCode(); }
   };
@@ -71,9 +65,7 @@ void appendFieldValue(std::string& out, const IssueFieldValue& value) {
     void operator()(const Text& t) const { out += t; }
     void operator()(const NullableText& t) const { out += t ? *t : std::string("null"); }
     void operator()(const TextList& list) const {
-      out += "List(";
-      for (std::size_t i = 0; i < list.size(); ++i) out += (i == 0 ? "" : ", ") + list[i];
-      out += ')';
+      runtime::appendList(out, list, [&](const std::string& t) { out += t; });
     }
     void operator()(const runtime::UriOrCurie& v) const { out += v.toString(); }
   };
@@ -126,36 +118,37 @@ std::int32_t hashCode(IssueSeverity severity) { return runtime::textHash(toStrin
 
 std::int32_t CodeRegionImpl::hashCode() const {
   return runtime::ProductHash("CodeRegionImpl")
-      .mix(optionalHash(endColumn))
-      .mix(optionalHash(endLine))
+      .mix(runtime::optionHash(endColumn))
+      .mix(runtime::optionHash(endLine))
       .mix(startColumn)
       .mix(startLine)
       .finish(4);
 }
 
 std::string CodeRegionImpl::toString() const {
-  auto opt = [](std::optional<std::int32_t> v) {
-    return v ? "Some(" + std::to_string(*v) + ")" : std::string("None");
-  };
-  return "CodeRegionImpl(" + opt(endColumn) + "," + opt(endLine) + "," +
-         std::to_string(startColumn) + "," + std::to_string(startLine) + ")";
+  std::string out = "CodeRegionImpl(";
+  for (const auto& v : {endColumn, endLine}) {
+    runtime::appendOption(out, v.has_value(), [&] { out += std::to_string(*v); });
+    out += ',';
+  }
+  return out + std::to_string(startColumn) + "," + std::to_string(startLine) + ")";
 }
 
 std::int32_t IssueLocationImpl::hashCode() const {
   return runtime::ProductHash("IssueLocationImpl")
-      .mix(optionalHash(codeRegion ? std::optional(codeRegion->hashCode()) : std::nullopt))
+      .mix(runtime::optionHash(codeRegion ? std::optional(codeRegion->hashCode()) : std::nullopt))
       .mix(optionalTextHash(jsonPointer))
-      .mix(optionalHash(schemaId ? std::optional(schemaId->hashCode()) : std::nullopt))
+      .mix(runtime::optionHash(schemaId ? std::optional(schemaId->hashCode()) : std::nullopt))
       .finish(3);
 }
 
 std::string IssueLocationImpl::toString() const {
   std::string out = "IssueLocationImpl(";
-  out += codeRegion ? "Some(" + codeRegion->toString() + ")" : std::string("None");
+  runtime::appendOption(out, codeRegion.has_value(), [&] { out += codeRegion->toString(); });
   out += ',';
   appendOptional(out, jsonPointer);
   out += ',';
-  out += schemaId ? "Some(" + schemaId->toString() + ")" : std::string("None");
+  runtime::appendOption(out, schemaId.has_value(), [&] { out += schemaId->toString(); });
   out += ')';
   return out;
 }

@@ -6,14 +6,17 @@
 
 namespace zareva::metamodel::testsupport {
 
-using AllRecords = ::testing::Types<
-    AltDescriptionImpl, AnnotationImpl, AnonymousClassExpressionImpl, AnonymousEnumExpressionImpl,
-    AnonymousSlotExpressionImpl, AnonymousTypeExpressionImpl, ArrayExpressionImpl,
-    ClassDefinitionImpl, ClassRuleImpl, DimensionExpressionImpl, EnumBindingImpl,
-    EnumDefinitionImpl, EnumExpressionImpl, ExampleImpl, ExtensionImpl, ExtraSlotsExpressionImpl,
-    LocalNameImpl, MatchQueryImpl, PathExpressionImpl, PatternExpressionImpl, PermissibleValueImpl,
-    PrefixImpl, ReachabilityQueryImpl, SchemaDefinitionImpl, SettingImpl, SlotDefinitionImpl,
-    StructuredAliasImpl, SubsetDefinitionImpl, TypeDefinitionImpl, TypeMappingImpl, UniqueKeyImpl,
-    UnitOfMeasureImpl>;
+namespace detail {
+struct First {};
+template <class... T>
+struct TypesAfter;
+template <class... T>
+struct TypesAfter<First, T...> {
+  using type = ::testing::Types<T...>;
+};
+#define ZAREVA_RECORD_TYPE_ITEM(Type, FIELDS) , Type
+}  // namespace detail
+
+using AllRecords = detail::TypesAfter<detail::First ZAREVA_RECORD_TYPES(ZAREVA_RECORD_TYPE_ITEM)>::type;
 
 }  // namespace zareva::metamodel::testsupport

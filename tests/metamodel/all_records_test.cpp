@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 #include "all_records.h"
@@ -119,7 +118,7 @@ bool isDefault(const T& v) {
 
 template <class R, std::size_t I>
 auto fieldValue() {
-  using T = std::remove_cvref_t<decltype(std::declval<R>().*std::get<I>(R::fieldPointers()))>;
+  using T = FieldType<R, I>;
   if constexpr (std::is_default_constructible_v<T>)
     return R::kFields[I].flag == FieldFlag::Optional ? T{} : sample<T>();
   else
@@ -128,7 +127,7 @@ auto fieldValue() {
 
 template <class R, std::size_t... I>
 R makeRecord(std::index_sequence<I...>) {
-  return R{fieldValue<R, I>()...};
+  return R(typename R::Values{fieldValue<R, I>()...});
 }
 
 template <class R>

@@ -17,14 +17,12 @@ static_assert(productArity<AnnotationImpl>() == 4);
 static_assert(!std::equality_comparable_with<AnnotationImpl, ExtensionImpl>);
 
 AnnotationImpl annotation(const char* tag, const char* yaml, KeyedMap<AnnotationImpl> nested = {}) {
-  return AnnotationImpl{.extensionTag = UriOrCurie::apply(tag),
+  return AnnotationImpl({.extensionTag = UriOrCurie::apply(tag),
                         .extensionValue = ZarevaAny(yaml),
-                        .annotations = std::move(nested)};
+                        .annotations = std::move(nested)});
 }
 
-Nested<AnnotationImpl> shared(AnnotationImpl a) {
-  return std::make_shared<const AnnotationImpl>(std::move(a));
-}
+AnnotationImpl shared(AnnotationImpl a) { return a; }
 
 // Documents write the key and value of both records under their aliases; the decoder and
 // encoder take the keys from here.
@@ -57,7 +55,7 @@ TEST(AnnotationRecords, AliasedFieldsKeepSlotNamesAndUseAliasesAsKeys) {
 }
 
 TEST(AnnotationRecords, TextFormsListTheFieldsInOrder) {
-  EXPECT_EQ(toString(AltDescriptionImpl{.altDescriptionSource = "", .altDescriptionText = ""}),
+  EXPECT_EQ(toString(AltDescriptionImpl({.altDescriptionSource = "", .altDescriptionText = ""})),
             "AltDescriptionImpl(,)");
   const auto inner = shared(annotation("ex:a", "1"));
   EXPECT_EQ(toString(annotation("ex:t", "x", KeyedMap<AnnotationImpl>::of({{"ex:a", inner}}))),
@@ -97,7 +95,7 @@ TEST(AnnotationRecords, PositionsPastTheFieldsFail) {
     EXPECT_EQ(*e.message(), "4");
   }
   try {
-    productElement(AltDescriptionImpl{.altDescriptionSource = "s", .altDescriptionText = "t"}, 2);
+    productElement(AltDescriptionImpl({.altDescriptionSource = "s", .altDescriptionText = "t"}), 2);
     FAIL();
   } catch (const runtime::IndexOutOfRange& e) {
     EXPECT_EQ(*e.message(), "2");

@@ -33,7 +33,7 @@ std::vector<std::string> fieldTexts(const std::string& text) {
 }
 
 AnonymousClassExpressionImpl isA(const char* name) {
-  return AnonymousClassExpressionImpl{.isA = Ref<ref::ClassDefinition>(name)};
+  return AnonymousClassExpressionImpl({.isA = Ref<ref::ClassDefinition>(name)});
 }
 
 Nested<AnonymousClassExpressionImpl> sharedIsA(const char* name) {
@@ -72,8 +72,8 @@ TEST(ClassRecords, FieldsStandByKeyThenRankThenName) {
 }
 
 TEST(ClassRecords, ClassFromNameAloneEqualsExplicitDefaults) {
-  const ClassDefinitionImpl implicit{.name = "Person"};
-  const ClassDefinitionImpl explicitly{
+  const ClassDefinitionImpl implicit({.name = "Person"});
+  const ClassDefinitionImpl explicitly({
       .name = "Person",
       .classUri = std::nullopt,
       .mixins = List<Ref<ref::ClassDefinition>>(std::vector<Ref<ref::ClassDefinition>>{}),
@@ -81,12 +81,12 @@ TEST(ClassRecords, ClassFromNameAloneEqualsExplicitDefaults) {
       .treeRoot = false,
       .rank = std::nullopt,
       .abstract = false,
-      .uniqueKeys = KeyedMap<UniqueKeyImpl>(KeyedMap<UniqueKeyImpl>::Entries{}),
-  };
+      .uniqueKeys = KeyedMap<UniqueKeyImpl>::of({}),
+  });
   EXPECT_EQ(implicit, explicitly);
   EXPECT_EQ(hashCode(implicit), hashCode(explicitly));
   // No ifabsent rule fills a field: the class URI stays absent.
-  EXPECT_FALSE(implicit.classUri.has_value());
+  EXPECT_FALSE(implicit.classUri().has_value());
 
   const auto texts = fieldTexts(toString(implicit));
   ASSERT_EQ(texts.size(), 72u);
@@ -98,12 +98,12 @@ TEST(ClassRecords, ClassFromNameAloneEqualsExplicitDefaults) {
 }
 
 TEST(ClassRecords, PositionalAccessFollowsFieldOrder) {
-  const ClassDefinitionImpl c{.name = "Person",
+  const ClassDefinitionImpl c({.name = "Person",
                               .treeRoot = true,
-                              .valuesFrom = {UriOrCurie::apply("ex:v")}};
+                              .valuesFrom = {UriOrCurie::apply("ex:v")}});
   EXPECT_EQ(std::any_cast<Text>(productElement(c, 0)), "Person");
   EXPECT_TRUE(std::any_cast<bool>(productElement(c, 10)));
-  EXPECT_EQ(std::any_cast<List<UriOrCurie>>(productElement(c, 71)), c.valuesFrom);
+  EXPECT_EQ(std::any_cast<List<UriOrCurie>>(productElement(c, 71)), c.valuesFrom());
   try {
     productElement(c, 72);
     FAIL();
@@ -114,53 +114,53 @@ TEST(ClassRecords, PositionalAccessFollowsFieldOrder) {
 
 TEST(ClassRecords, SlotUsageOrderIsIgnoredSlotOrderIsNot) {
   const auto slot = [](const char* name) {
-    return std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl{.name = name});
+    return SlotDefinitionImpl({.name = name});
   };
   const auto a = slot("a"), b = slot("b");
-  const ClassDefinitionImpl ab{.name = "C",
-                               .slotUsage = KeyedMap<SlotDefinitionImpl>::of({{"a", a}, {"b", b}})};
-  const ClassDefinitionImpl ba{.name = "C",
-                               .slotUsage = KeyedMap<SlotDefinitionImpl>::of({{"b", b}, {"a", a}})};
+  const ClassDefinitionImpl ab({.name = "C",
+                               .slotUsage = KeyedMap<SlotDefinitionImpl>::of({{"a", a}, {"b", b}})});
+  const ClassDefinitionImpl ba({.name = "C",
+                               .slotUsage = KeyedMap<SlotDefinitionImpl>::of({{"b", b}, {"a", a}})});
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
 
   using SlotRef = Ref<ref::SlotDefinition>;
-  const ClassDefinitionImpl slotsAb{.name = "C", .slots = {SlotRef("a"), SlotRef("b")}};
-  const ClassDefinitionImpl slotsBa{.name = "C", .slots = {SlotRef("b"), SlotRef("a")}};
+  const ClassDefinitionImpl slotsAb({.name = "C", .slots = {SlotRef("a"), SlotRef("b")}});
+  const ClassDefinitionImpl slotsBa({.name = "C", .slots = {SlotRef("b"), SlotRef("a")}});
   EXPECT_NE(slotsAb, slotsBa);
 }
 
 TEST(ClassRecords, ExpressionsCompareLevelByLevel) {
   // noneOf -> allOf -> anyOf, rebuilt independently each time.
   const auto tree = [](const char* leaf) {
-    const AnonymousClassExpressionImpl any{.anyOf = {isA("X"), isA(leaf)}};
-    const AnonymousClassExpressionImpl all{.allOf = {any}};
-    return AnonymousClassExpressionImpl{.noneOf = {all}};
+    const AnonymousClassExpressionImpl any({.anyOf = {isA("X"), isA(leaf)}});
+    const AnonymousClassExpressionImpl all({.allOf = {any}});
+    return AnonymousClassExpressionImpl({.noneOf = {all}});
   };
   EXPECT_EQ(tree("Y"), tree("Y"));
   EXPECT_EQ(hashCode(tree("Y")), hashCode(tree("Y")));
   EXPECT_NE(tree("Y"), tree("Z"));
 
-  const AnonymousClassExpressionImpl xy{.anyOf = {isA("X"), isA("Y")}};
-  const AnonymousClassExpressionImpl yx{.anyOf = {isA("Y"), isA("X")}};
+  const AnonymousClassExpressionImpl xy({.anyOf = {isA("X"), isA("Y")}});
+  const AnonymousClassExpressionImpl yx({.anyOf = {isA("Y"), isA("X")}});
   EXPECT_NE(xy, yx);
 }
 
 TEST(ClassRecords, RulesCompareByWhichConditionHoldsWhat) {
-  const ClassRuleImpl rule{.preconditions = sharedIsA("A"), .postconditions = sharedIsA("B")};
-  const ClassRuleImpl again{.preconditions = sharedIsA("A"), .postconditions = sharedIsA("B")};
-  const ClassRuleImpl otherwise{.preconditions = sharedIsA("A"), .elseconditions = sharedIsA("B")};
+  const ClassRuleImpl rule({.preconditions = sharedIsA("A"), .postconditions = sharedIsA("B")});
+  const ClassRuleImpl again({.preconditions = sharedIsA("A"), .postconditions = sharedIsA("B")});
+  const ClassRuleImpl otherwise({.preconditions = sharedIsA("A"), .elseconditions = sharedIsA("B")});
   EXPECT_EQ(rule, again);
   EXPECT_EQ(hashCode(rule), hashCode(again));
   EXPECT_NE(rule, otherwise);
 
-  auto deactivated = rule;
-  deactivated.deactivated = true;
-  EXPECT_NE(rule, deactivated);
+  auto values = rule.values();
+  values.deactivated = true;
+  EXPECT_NE(rule, ClassRuleImpl(std::move(values)));
 }
 
 TEST(ClassRecords, RuleFlagsStandAmongTheFieldsByName) {
-  const ClassRuleImpl rule{.bidirectional = true, .openWorld = true};
+  const ClassRuleImpl rule({.bidirectional = true, .openWorld = true});
   const auto texts = fieldTexts(toString(rule));
   ASSERT_EQ(texts.size(), 41u);
   EXPECT_EQ(texts[9], "true");

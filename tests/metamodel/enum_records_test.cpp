@@ -22,9 +22,7 @@ static_assert(!std::equality_comparable_with<EnumExpressionImpl, AnonymousEnumEx
 static_assert(!std::equality_comparable_with<EnumExpressionImpl, EnumDefinitionImpl>);
 static_assert(!std::equality_comparable_with<MatchQueryImpl, ReachabilityQueryImpl>);
 
-Nested<PermissibleValueImpl> value(const char* text) {
-  return std::make_shared<const PermissibleValueImpl>(PermissibleValueImpl{.text = text});
-}
+PermissibleValueImpl value(const char* text) { return PermissibleValueImpl({.text = text}); }
 
 TEST(EnumRecords, FieldsStandByKeyThenRankThenName) {
   struct Case {
@@ -62,11 +60,10 @@ TEST(EnumRecords, TypeNamesStartTheKnownHashStates) {
 }
 
 TEST(EnumRecords, EachFlagOfAnEnumDefinitionCounts) {
-  const EnumDefinitionImpl plain{.name = "E"};
-  EnumDefinitionImpl abstractOne = plain, mixinOne = plain, closedOne = plain;
-  abstractOne.abstract = true;
-  mixinOne.mixin = true;
-  closedOne.idPrefixesAreClosed = true;
+  const EnumDefinitionImpl plain({.name = "E"});
+  const auto abstractOne = plain.with([](auto& v) { v.abstract = true; });
+  const auto mixinOne = plain.with([](auto& v) { v.mixin = true; });
+  const auto closedOne = plain.with([](auto& v) { v.idPrefixesAreClosed = true; });
   for (const auto* other : {&abstractOne, &mixinOne, &closedOne}) {
     EXPECT_NE(plain, *other);
     EXPECT_NE(hashCode(plain), hashCode(*other));
@@ -74,32 +71,35 @@ TEST(EnumRecords, EachFlagOfAnEnumDefinitionCounts) {
   EXPECT_NE(abstractOne, mixinOne);
   EXPECT_EQ(std::any_cast<bool>(productElement(abstractOne, 6)), true);
   EXPECT_EQ(std::any_cast<bool>(productElement(mixinOne, 47)), true);
-  EXPECT_EQ(plain, EnumDefinitionImpl{.name = "E"});
-  EXPECT_NE(plain, EnumDefinitionImpl{.name = "F"});
+  EXPECT_EQ(plain, EnumDefinitionImpl({.name = "E"}));
+  EXPECT_NE(plain, EnumDefinitionImpl({.name = "F"}));
 }
 
 TEST(EnumRecords, PermissibleValuesIgnoreOrderButListsDoNot) {
   const auto a = value("a"), b = value("b");
-  const EnumDefinitionImpl ab{.name = "E",
+  const EnumDefinitionImpl ab({.name = "E",
                               .concepts = {UriOrCurie::apply("ex:1"), UriOrCurie::apply("ex:2")},
                               .inherits = {Ref<ref::EnumDefinition>("P"),
                                            Ref<ref::EnumDefinition>("Q")},
                               .permissibleValues = KeyedMap<PermissibleValueImpl>::of(
-                                  {{"a", a}, {"b", b}})};
-  EnumDefinitionImpl ba = ab;
-  ba.permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"b", b}, {"a", a}});
+                                  {{"a", a}, {"b", b}})});
+  const auto ba = ab.with([&](auto& v) {
+    v.permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"b", b}, {"a", a}});
+  });
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
 
-  EnumDefinitionImpl inherits = ab;
-  inherits.inherits = {Ref<ref::EnumDefinition>("Q"), Ref<ref::EnumDefinition>("P")};
-  EnumDefinitionImpl concepts = ab;
-  concepts.concepts = {UriOrCurie::apply("ex:2"), UriOrCurie::apply("ex:1")};
+  const auto inherits = ab.with([](auto& v) {
+    v.inherits = {Ref<ref::EnumDefinition>("Q"), Ref<ref::EnumDefinition>("P")};
+  });
+  const auto concepts = ab.with([](auto& v) {
+    v.concepts = {UriOrCurie::apply("ex:2"), UriOrCurie::apply("ex:1")};
+  });
   EXPECT_NE(ab, inherits);
   EXPECT_NE(ab, concepts);
 
-  const PermissibleValueImpl aliasesAB{.text = "v", .aliases = {"x", "y"}};
-  const PermissibleValueImpl aliasesBA{.text = "v", .aliases = {"y", "x"}};
+  const PermissibleValueImpl aliasesAB({.text = "v", .aliases = {"x", "y"}});
+  const PermissibleValueImpl aliasesBA({.text = "v", .aliases = {"y", "x"}});
   EXPECT_NE(aliasesAB, aliasesBA);
 }
 
@@ -108,29 +108,29 @@ TEST(EnumRecords, QueriesCompareEveryFieldInOrder) {
   EXPECT_EQ(toString(fresh), "ReachabilityQueryImpl(false,false,List(),List(),None,false)");
   EXPECT_EQ(fresh, ReachabilityQueryImpl{});
   EXPECT_EQ(hashCode(fresh), hashCode(ReachabilityQueryImpl{}));
-  EXPECT_NE(fresh, ReachabilityQueryImpl{.traverseUp = true});
+  EXPECT_NE(fresh, ReachabilityQueryImpl({.traverseUp = true}));
 
   const auto n1 = UriOrCurie::apply("ex:n1"), n2 = UriOrCurie::apply("ex:n2");
-  const ReachabilityQueryImpl forward{.sourceNodes = {n1, n2}};
-  const ReachabilityQueryImpl backward{.sourceNodes = {n2, n1}};
+  const ReachabilityQueryImpl forward({.sourceNodes = {n1, n2}});
+  const ReachabilityQueryImpl backward({.sourceNodes = {n2, n1}});
   EXPECT_NE(forward, backward);
-  EXPECT_EQ(std::any_cast<bool>(productElement(ReachabilityQueryImpl{.includeSelf = true}, 0)),
+  EXPECT_EQ(std::any_cast<bool>(productElement(ReachabilityQueryImpl({.includeSelf = true}), 0)),
             true);
 
   // A pattern that is no valid regular expression is plain text here.
-  const MatchQueryImpl match{.identifierPattern = "([unclosed",
-                             .sourceOntology = UriOrCurie::apply("obo:go")};
+  const MatchQueryImpl match({.identifierPattern = "([unclosed",
+                             .sourceOntology = UriOrCurie::apply("obo:go")});
   EXPECT_EQ(toString(match), "MatchQueryImpl(Some(([unclosed),Some(Curie(obo:go)))");
 }
 
 TEST(EnumRecords, EnumExpressionAndPermissibleValueTextForms) {
-  const EnumExpressionImpl expression{.codeSet = UriOrCurie::apply("ex:codes"),
-                                      .pvFormula = PvFormulaOptions::FhirCoding};
+  const EnumExpressionImpl expression({.codeSet = UriOrCurie::apply("ex:codes"),
+                                      .pvFormula = PvFormulaOptions::FhirCoding});
   EXPECT_EQ(toString(expression),
             "EnumExpressionImpl(Some(Curie(ex:codes)),None,None,List(),List(),List(),None,"
             "List(),Map(),Some(FhirCoding),None)");
   // Any text is a valid key, the empty one included.
-  const auto text = toString(PermissibleValueImpl{.text = ""});
+  const auto text = toString(PermissibleValueImpl({.text = ""}));
   EXPECT_EQ(text.rfind("PermissibleValueImpl(,None,None,None,List(),", 0), 0u) << text;
 }
 

@@ -22,7 +22,7 @@ Nested<PathExpressionImpl> path(std::initializer_list<const char*> slots) {
   Nested<PathExpressionImpl> next;
   for (auto it = std::rbegin(slots); it != std::rend(slots); ++it)
     next = std::make_shared<const PathExpressionImpl>(
-        PathExpressionImpl{.followedBy = next, .traverse = Ref<ref::SlotDefinition>(*it)});
+        PathExpressionImpl({.followedBy = next, .traverse = Ref<ref::SlotDefinition>(*it)}));
   return next;
 }
 
@@ -50,17 +50,17 @@ TEST(ExpressionPathRecords, FieldsStandByRankThenName) {
 }
 
 TEST(ExpressionPathRecords, FlagsLeftOutEqualFlagsStatedFalse) {
-  const PatternExpressionImpl implicit{.syntax = "^\\d+$"};
-  const PatternExpressionImpl explicitly{.interpolated = false, .partialMatch = false,
-                                         .syntax = "^\\d+$"};
-  const PatternExpressionImpl partial{.partialMatch = true, .syntax = "^\\d+$"};
+  const PatternExpressionImpl implicit({.syntax = "^\\d+$"});
+  const PatternExpressionImpl explicitly({.interpolated = false, .partialMatch = false,
+                                         .syntax = "^\\d+$"});
+  const PatternExpressionImpl partial({.partialMatch = true, .syntax = "^\\d+$"});
   EXPECT_EQ(implicit, explicitly);
   EXPECT_EQ(hashCode(implicit), hashCode(explicitly));
   EXPECT_NE(implicit, partial);
   EXPECT_EQ(std::any_cast<bool>(productElement(partial, 30)), true);
   EXPECT_EQ(std::any_cast<bool>(productElement(partial, 23)), false);
 
-  const PathExpressionImpl reversed{.reversed = true};
+  const PathExpressionImpl reversed({.reversed = true});
   EXPECT_NE(reversed, PathExpressionImpl{});
   EXPECT_EQ(std::any_cast<bool>(productElement(reversed, 36)), true);
   EXPECT_EQ(PathExpressionImpl{}, PathExpressionImpl{});
@@ -74,19 +74,19 @@ TEST(ExpressionPathRecords, PathsCompareAsWholeTrees) {
   EXPECT_EQ(*abc, *abc2);
   EXPECT_EQ(hashCode(*abc), hashCode(*abc2));
   EXPECT_NE(*abc, *abd);
-  EXPECT_NE(*abc->followedBy, *abd->followedBy);
+  EXPECT_NE(*abc->followedBy(), *abd->followedBy());
   const auto text = toString(*abc);
   EXPECT_NE(text, toString(*abd));
   EXPECT_NE(text.find("Reference(c)"), std::string::npos) << text;
 
-  const PathExpressionImpl ab{.anyOf = {*path({"a"}), *path({"b"})}};
-  const PathExpressionImpl ba{.anyOf = {*path({"b"}), *path({"a"})}};
+  const PathExpressionImpl ab({.anyOf = {*path({"a"}), *path({"b"})}});
+  const PathExpressionImpl ba({.anyOf = {*path({"b"}), *path({"a"})}});
   EXPECT_NE(ab, ba);
 }
 
 TEST(ExpressionPathRecords, OnlyTheSameDescriptionIsNotEnough) {
-  const PatternExpressionImpl pattern{.description = runtime::PlainText("d")};
-  const PathExpressionImpl step{.description = runtime::PlainText("d")};
+  const PatternExpressionImpl pattern({.description = runtime::PlainText("d")});
+  const PathExpressionImpl step({.description = runtime::PlainText("d")});
   EXPECT_NE(toString(pattern), toString(step));
   EXPECT_NE(hashCode(pattern), hashCode(step));
 }

@@ -86,7 +86,7 @@ TEST(ExpressionRecords, TextFormsOfDefaultRecords) {
             "AnonymousEnumExpressionImpl(None,None,None,List(),List(),List(),None,List(),Map(),"
             "None,None)");
 
-  const auto texts = fieldTexts(toString(AnonymousSlotExpressionImpl{.required = true}));
+  const auto texts = fieldTexts(toString(AnonymousSlotExpressionImpl({.required = true})));
   ASSERT_EQ(texts.size(), 65u);
   const std::vector<std::string> flags(texts.begin() + 2, texts.begin() + 7);
   EXPECT_EQ(flags, (std::vector<std::string>{"false", "true", "false", "false", "false"}));
@@ -95,50 +95,49 @@ TEST(ExpressionRecords, TextFormsOfDefaultRecords) {
 TEST(ExpressionRecords, SlotExpressionTreesCompareToTheDeepestLevel) {
   // allOf -> anyOf -> hasMember, rebuilt independently each time.
   const auto tree = [](bool deepest) {
-    const AnonymousSlotExpressionImpl member{.multivalued = deepest,
-                                            .range = Ref<ref::Element>("string")};
-    const AnonymousSlotExpressionImpl any{.hasMember = shared(member)};
-    return AnonymousSlotExpressionImpl{.allOf = {any, AnonymousSlotExpressionImpl{}}};
+    const AnonymousSlotExpressionImpl member({.multivalued = deepest,
+                                            .range = Ref<ref::Element>("string")});
+    const AnonymousSlotExpressionImpl any({.hasMember = shared(member)});
+    return AnonymousSlotExpressionImpl({.allOf = {any, AnonymousSlotExpressionImpl{}}});
   };
   EXPECT_EQ(tree(false), tree(false));
   EXPECT_EQ(hashCode(tree(false)), hashCode(tree(false)));
   EXPECT_NE(tree(false), tree(true));
 
-  const AnonymousSlotExpressionImpl a{.pattern = "a"}, b{.pattern = "b"};
-  EXPECT_NE((AnonymousSlotExpressionImpl{.anyOf = {a, b}}),
-            (AnonymousSlotExpressionImpl{.anyOf = {b, a}}));
+  const AnonymousSlotExpressionImpl a({.pattern = "a"}), b({.pattern = "b"});
+  EXPECT_NE((AnonymousSlotExpressionImpl({.anyOf = {a, b}})),
+            (AnonymousSlotExpressionImpl({.anyOf = {b, a}})));
 }
 
 TEST(ExpressionRecords, ArraysKeepDimensionOrderAndAnyValuedMaximum) {
-  const DimensionExpressionImpl x{.alias = "x"}, y{.alias = "y"};
-  EXPECT_NE((ArrayExpressionImpl{.dimensions = {x, y}}),
-            (ArrayExpressionImpl{.dimensions = {y, x}}));
+  const DimensionExpressionImpl x({.alias = "x"}), y({.alias = "y"});
+  EXPECT_NE((ArrayExpressionImpl({.dimensions = {x, y}})),
+            (ArrayExpressionImpl({.dimensions = {y, x}})));
 
   // false means "no maximum": present, and not the same as leaving the maximum out.
-  const ArrayExpressionImpl unbounded{.maximumNumberDimensions = ZarevaAny("false")};
+  const ArrayExpressionImpl unbounded({.maximumNumberDimensions = ZarevaAny("false")});
   EXPECT_NE(unbounded, ArrayExpressionImpl{});
   EXPECT_NE(hashCode(unbounded), hashCode(ArrayExpressionImpl{}));
 
   const auto note = [](const char* tag) {
-    return shared(AnnotationImpl{.extensionTag = UriOrCurie::apply(tag),
-                                 .extensionValue = ZarevaAny("1")});
+    return AnnotationImpl({.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny("1")});
   };
   const auto a = note("ex:a"), b = note("ex:b");
-  const ArrayExpressionImpl ab{
-      .annotations = KeyedMap<AnnotationImpl>::of({{"ex:a", a}, {"ex:b", b}})};
-  const ArrayExpressionImpl ba{
-      .annotations = KeyedMap<AnnotationImpl>::of({{"ex:b", b}, {"ex:a", a}})};
+  const ArrayExpressionImpl ab({
+      .annotations = KeyedMap<AnnotationImpl>::of({{"ex:a", a}, {"ex:b", b}})});
+  const ArrayExpressionImpl ba({
+      .annotations = KeyedMap<AnnotationImpl>::of({{"ex:b", b}, {"ex:a", a}})});
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
 }
 
 TEST(ExpressionRecords, BindingsDifferByObligationLevel) {
-  const EnumBindingImpl plain{.range = Ref<ref::EnumDefinition>("Colour")};
-  auto required = plain;
-  required.obligationLevel = ObligationLevelEnum::Required;
+  const EnumBindingImpl plain({.range = Ref<ref::EnumDefinition>("Colour")});
+  const auto required =
+      plain.with([](auto& v) { v.obligationLevel = ObligationLevelEnum::Required; });
   EXPECT_NE(plain, required);
-  EXPECT_NE((AnonymousSlotExpressionImpl{.bindings = {plain}}),
-            (AnonymousSlotExpressionImpl{.bindings = {required}}));
+  EXPECT_NE((AnonymousSlotExpressionImpl({.bindings = {plain}})),
+            (AnonymousSlotExpressionImpl({.bindings = {required}})));
   const auto texts = fieldTexts(toString(required));
   ASSERT_EQ(texts.size(), 39u);
   EXPECT_EQ(texts[30], "Some(Required)");
@@ -146,17 +145,17 @@ TEST(ExpressionRecords, BindingsDifferByObligationLevel) {
 }
 
 TEST(ExpressionRecords, EnumExpressionsKeepIncludeOrderButNotValueOrder) {
-  const AnonymousEnumExpressionImpl a{.codeSet = UriOrCurie::apply("ex:a")};
-  const AnonymousEnumExpressionImpl b{.codeSet = UriOrCurie::apply("ex:b")};
-  EXPECT_NE((AnonymousEnumExpressionImpl{.include = {a, b}}),
-            (AnonymousEnumExpressionImpl{.include = {b, a}}));
+  const AnonymousEnumExpressionImpl a({.codeSet = UriOrCurie::apply("ex:a")});
+  const AnonymousEnumExpressionImpl b({.codeSet = UriOrCurie::apply("ex:b")});
+  EXPECT_NE((AnonymousEnumExpressionImpl({.include = {a, b}})),
+            (AnonymousEnumExpressionImpl({.include = {b, a}})));
 
-  const auto red = shared(PermissibleValueImpl{.text = "red"});
-  const auto blue = shared(PermissibleValueImpl{.text = "blue"});
-  const AnonymousEnumExpressionImpl rb{
-      .permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"red", red}, {"blue", blue}})};
-  const AnonymousEnumExpressionImpl br{
-      .permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"blue", blue}, {"red", red}})};
+  const PermissibleValueImpl red({.text = "red"});
+  const PermissibleValueImpl blue({.text = "blue"});
+  const AnonymousEnumExpressionImpl rb({
+      .permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"red", red}, {"blue", blue}})});
+  const AnonymousEnumExpressionImpl br({
+      .permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"blue", blue}, {"red", red}})});
   EXPECT_EQ(rb, br);
   EXPECT_EQ(hashCode(rb), hashCode(br));
 }

@@ -44,19 +44,19 @@ static_assert(all<IsPlain, AltDescriptionImpl, AnnotationImpl, AnonymousEnumExpr
 // Reads the documentation fields the way a generator does, knowing no concrete record type.
 template <CommonMetadata R>
 std::string docSummary(const R& r) {
-  std::string out = r.title ? r.title->toString() : "-";
+  std::string out = r.title() ? r.title()->toString() : "-";
   out += '|';
-  out += r.description ? r.description->toString() : "-";
-  for (const auto& see : r.seeAlso) out += '|' + see.toString();
+  out += r.description() ? r.description()->toString() : "-";
+  for (const auto& see : r.seeAlso()) out += '|' + see.toString();
   return out;
 }
 
 TEST(MetadataConcepts, GenericReadersSeeTheFieldsOfEachRecordType) {
-  const SubsetDefinitionImpl subset{.name = "core",
+  const SubsetDefinitionImpl subset({.name = "core",
                                     .title = LocalizedText(runtime::PlainText("Core")),
-                                    .seeAlso = {UriOrCurie::apply("ex:a")}};
-  const StructuredAliasImpl alias{.description = LocalizedText(runtime::PlainText("short")),
-                                  .literalForm = "c"};
+                                    .seeAlso = {UriOrCurie::apply("ex:a")}});
+  const StructuredAliasImpl alias({.description = LocalizedText(runtime::PlainText("short")),
+                                  .literalForm = "c"});
   EXPECT_EQ(docSummary(subset), "PlainText(Core)|-|Curie(ex:a)");
   EXPECT_EQ(docSummary(alias), "-|PlainText(short)");
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <type_traits>
 
 #include "all_records.h"
@@ -92,20 +91,11 @@ struct TypeText<Nested<R>> {
   static std::string get() { return "Nested<" + TypeText<R>::get() + ">"; }
 };
 
-template <class P>
-struct MemberType;
-template <class C, class M>
-struct MemberType<M C::*> {
-  using type = M;
-};
-
 template <Record R>
 std::vector<std::string> fieldTypes() {
-  using Pointers = decltype(R::fieldPointers());
-  return []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::vector<std::string>{TypeText<
-        typename MemberType<std::remove_cv_t<std::tuple_element_t<I, Pointers>>>::type>::get()...};
-  }(std::make_index_sequence<productArity<R>()>{});
+  std::vector<std::string> out;
+  R::forEachFieldType([&]<class T, std::size_t>() { out.push_back(TypeText<T>::get()); });
+  return out;
 }
 
 const char* flagText(FieldFlag f) {

@@ -9,14 +9,14 @@ namespace zareva::metamodel {
 namespace {
 
 ExtensionImpl extension(const char* tag, const char* yaml, KeyedMap<ExtensionImpl> nested = {}) {
-  return ExtensionImpl{.extensionTag = UriOrCurie::apply(tag),
+  return ExtensionImpl({.extensionTag = UriOrCurie::apply(tag),
                        .extensionValue = ZarevaAny(yaml),
-                       .extensions = std::move(nested)};
+                       .extensions = std::move(nested)});
 }
 
 TEST(Record, TextFormListsFieldsInDeclaredOrder) {
-  EXPECT_EQ(toString(SettingImpl{.settingKey = "k", .settingValue = "v"}), "SettingImpl(k,v)");
-  EXPECT_EQ(toString(ExampleImpl{.value = "x"}), "ExampleImpl(Some(x),None,None)");
+  EXPECT_EQ(toString(SettingImpl({.settingKey = "k", .settingValue = "v"})), "SettingImpl(k,v)");
+  EXPECT_EQ(toString(ExampleImpl({.value = "x"})), "ExampleImpl(Some(x),None,None)");
   EXPECT_EQ(productArity<ExampleImpl>(), 3u);
   EXPECT_EQ(productPrefix<PrefixImpl>(), "PrefixImpl");
 }
@@ -29,9 +29,9 @@ TEST(Record, DefaultsEqualExplicitDefaultsAndHashAlike) {
 }
 
 TEST(Record, KeyedMapsCompareWithoutOrderAndNestedDifferencesCount) {
-  auto a = std::make_shared<const ExtensionImpl>(extension("a", "1\n"));
-  auto b = std::make_shared<const ExtensionImpl>(extension("b", "2\n"));
-  auto b2 = std::make_shared<const ExtensionImpl>(extension("b", "3\n"));
+  const auto a = extension("a", "1\n");
+  const auto b = extension("b", "2\n");
+  const auto b2 = extension("b", "3\n");
   const auto ab = extension("t", "x\n", KeyedMap<ExtensionImpl>::of({{"a", a}, {"b", b}}));
   const auto ba = extension("t", "x\n", KeyedMap<ExtensionImpl>::of({{"b", b}, {"a", a}}));
   const auto ab2 = extension("t", "x\n", KeyedMap<ExtensionImpl>::of({{"a", a}, {"b", b2}}));
@@ -42,14 +42,14 @@ TEST(Record, KeyedMapsCompareWithoutOrderAndNestedDifferencesCount) {
 
 TEST(Record, RecordsOfOtherTypesNeverCompareEqual) {
   // Same texts in both fields; only the record type differs.
-  const LocalNameImpl local{.localNameSource = "a", .localNameValue = "b"};
-  const SettingImpl setting{.settingKey = "a", .settingValue = "b"};
+  const LocalNameImpl local({.localNameSource = "a", .localNameValue = "b"});
+  const SettingImpl setting({.settingKey = "a", .settingValue = "b"});
   EXPECT_NE(toString(local), toString(setting));
   EXPECT_NE(hashCode(local), hashCode(setting));
 }
 
 TEST(Record, ProductElementYieldsFieldsAndRefusesOutsideIndexes) {
-  const SettingImpl s{.settingKey = "k", .settingValue = "v"};
+  const SettingImpl s({.settingKey = "k", .settingValue = "v"});
   EXPECT_EQ(std::any_cast<Text>(productElement(s, 0)), "k");
   EXPECT_EQ(std::any_cast<Text>(productElement(s, 1)), "v");
   for (std::int64_t n : {2, -1, 65}) {

@@ -12,12 +12,10 @@ namespace {
 static_assert(productArity<SchemaDefinitionImpl>() == 65);
 
 SchemaDefinitionImpl schema() {
-  return SchemaDefinitionImpl{.name = "s", .id = Uri("https://example.org/s")};
+  return SchemaDefinitionImpl({.name = "s", .id = Uri("https://example.org/s")});
 }
 
-Nested<ClassDefinitionImpl> cls(const char* name) {
-  return std::make_shared<const ClassDefinitionImpl>(ClassDefinitionImpl{.name = name});
-}
+ClassDefinitionImpl cls(const char* name) { return ClassDefinitionImpl({.name = name}); }
 
 TEST(SchemaDefinition, FieldsStandByKeyRequiredRankThenName) {
   const struct {
@@ -46,23 +44,26 @@ TEST(SchemaDefinition, FieldsStandByKeyRequiredRankThenName) {
 
 TEST(SchemaDefinition, ClassesInAnotherOrderAreTheSameSchema) {
   const auto a = cls("A"), b = cls("B");
-  auto ab = schema(), ba = schema();
-  ab.classes = KeyedMap<ClassDefinitionImpl>::of({{"A", a}, {"B", b}});
-  ba.classes = KeyedMap<ClassDefinitionImpl>::of({{"B", b}, {"A", a}});
+  const auto ab =
+      schema().with([&](auto& v) { v.classes = KeyedMap<ClassDefinitionImpl>::of({{"A", a}, {"B", b}}); });
+  const auto ba =
+      schema().with([&](auto& v) { v.classes = KeyedMap<ClassDefinitionImpl>::of({{"B", b}, {"A", a}}); });
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
-  EXPECT_EQ(ab.classes.begin()->first, "A");
-  EXPECT_EQ(ba.classes.begin()->first, "B");
+  EXPECT_EQ(ab.classes().begin()->first, "A");
+  EXPECT_EQ(ba.classes().begin()->first, "B");
 
-  auto imports = schema(), reversed = schema();
-  imports.imports = {UriOrCurie::apply("zareva:types"), UriOrCurie::apply("ex:other")};
-  reversed.imports = {UriOrCurie::apply("ex:other"), UriOrCurie::apply("zareva:types")};
+  const auto imports = schema().with([](auto& v) {
+    v.imports = {UriOrCurie::apply("zareva:types"), UriOrCurie::apply("ex:other")};
+  });
+  const auto reversed = schema().with([](auto& v) {
+    v.imports = {UriOrCurie::apply("ex:other"), UriOrCurie::apply("zareva:types")};
+  });
   EXPECT_NE(imports, reversed);
 }
 
 TEST(SchemaDefinition, FlagsCountAndReadByPosition) {
-  auto unique = schema();
-  unique.slotNamesUnique = true;
+  const auto unique = schema().with([](auto& v) { v.slotNamesUnique = true; });
   EXPECT_NE(schema(), unique);
   EXPECT_EQ(schema(), schema());
   EXPECT_EQ(hashCode(schema()), hashCode(schema()));
@@ -70,7 +71,7 @@ TEST(SchemaDefinition, FlagsCountAndReadByPosition) {
   EXPECT_EQ(std::any_cast<bool>(productElement(unique, 40)), false);
   EXPECT_TRUE(std::any_cast<KeyedMap<SlotDefinitionImpl>>(productElement(unique, 4)).empty());
   // No fallback is filled in for an absent default prefix.
-  EXPECT_FALSE(unique.defaultPrefix.has_value());
+  EXPECT_FALSE(unique.defaultPrefix().has_value());
   const auto text = toString(schema());
   EXPECT_EQ(text.rfind("SchemaDefinitionImpl(s,Uri(https://example.org/s),Map(),None,", 0), 0u);
 }

@@ -38,7 +38,7 @@ TEST(SlotDefinition, FieldsStandByKeyThenRankThenName) {
 }
 
 TEST(SlotDefinition, RecordFromNameAloneReadsByPosition) {
-  const SlotDefinitionImpl s{.name = "age"};
+  const SlotDefinitionImpl s({.name = "age"});
   EXPECT_EQ(std::any_cast<Text>(productElement(s, 0)), "age");
   EXPECT_EQ(std::any_cast<bool>(productElement(s, 4)), false);
   EXPECT_FALSE(std::any_cast<Opt<Ref<ref::Element>>>(productElement(s, 89)).has_value());
@@ -52,38 +52,34 @@ TEST(SlotDefinition, RecordFromNameAloneReadsByPosition) {
 }
 
 SlotDefinitionImpl withAnnotation() {
-  const AnnotationImpl note{.extensionTag = UriOrCurie::apply("t"),
-                            .extensionValue = ZarevaAny("1\n")};
-  return SlotDefinitionImpl{
+  const AnnotationImpl note({.extensionTag = UriOrCurie::apply("t"),
+                            .extensionValue = ZarevaAny("1\n")});
+  return SlotDefinitionImpl({
       .name = "s",
       .aliases = {"a", "b"},
-      .annotations = KeyedMap<AnnotationImpl>::of(
-          {{"t", std::make_shared<const AnnotationImpl>(note)}}),
-      .range = Ref<ref::Element>("string")};
+      .annotations = KeyedMap<AnnotationImpl>::of({{"t", note}}),
+      .range = Ref<ref::Element>("string")});
 }
 
 TEST(SlotDefinition, EqualityWalksEveryField) {
   // Built twice: equal, with distinct lists and maps.
   const SlotDefinitionImpl base = withAnnotation();
   const SlotDefinitionImpl rebuilt = withAnnotation();
-  ASSERT_FALSE(base.aliases.sameAs(rebuilt.aliases));
+  ASSERT_FALSE(base.aliases().sameAs(rebuilt.aliases()));
   EXPECT_EQ(base, rebuilt);
   EXPECT_EQ(hashCode(base), hashCode(rebuilt));
 
-  SlotDefinitionImpl transitive = base;
-  transitive.transitive = true;  // the last boolean
+  const auto transitive = base.with([](auto& v) { v.transitive = true; });  // the last boolean
   EXPECT_NE(base, transitive);
 
-  SlotDefinitionImpl subject = base, object = base;
-  subject.relationalRole = RelationalRoleEnum::Subject;
-  object.relationalRole = RelationalRoleEnum::Object;
+  const auto subject = base.with([](auto& v) { v.relationalRole = RelationalRoleEnum::Subject; });
+  const auto object = base.with([](auto& v) { v.relationalRole = RelationalRoleEnum::Object; });
   EXPECT_NE(subject, object);
   EXPECT_NE(base, subject);
   EXPECT_NE(hashCode(subject), hashCode(object));
 
   // A range naming nothing that exists is still a plain value.
-  SlotDefinitionImpl dangling = base;
-  dangling.range = Ref<ref::Element>("NoSuchClass");
+  const auto dangling = base.with([](auto& v) { v.range = Ref<ref::Element>("NoSuchClass"); });
   EXPECT_NE(base, dangling);
 }
 

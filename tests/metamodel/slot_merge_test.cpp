@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "metamodel/field_ops.h"
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
@@ -56,27 +57,29 @@ E sample(Tag<E>, const std::string& t) {
 // Records without a key or required field.
 template <Record R>
 R sample(Tag<R>, const std::string& t) {
-  R r{};
-  if constexpr (requires { r.description = runtime::PlainText(t); })
-    r.description = runtime::PlainText(t);
-  return r;
+  typename R::Values v{};
+  if constexpr (requires { v.description = runtime::PlainText(t); })
+    v.description = runtime::PlainText(t);
+  return R(std::move(v));
 }
-ExampleImpl sample(Tag<ExampleImpl>, const std::string& t) { return {.value = t}; }
+ExampleImpl sample(Tag<ExampleImpl>, const std::string& t) { return ExampleImpl({.value = t}); }
 AltDescriptionImpl sample(Tag<AltDescriptionImpl>, const std::string& t) {
-  return {.altDescriptionSource = t, .altDescriptionText = t};
+  return AltDescriptionImpl({.altDescriptionSource = t, .altDescriptionText = t});
 }
 AnnotationImpl sample(Tag<AnnotationImpl>, const std::string& t) {
-  return {.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)};
+  return AnnotationImpl({.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)});
 }
 ExtensionImpl sample(Tag<ExtensionImpl>, const std::string& t) {
-  return {.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)};
+  return ExtensionImpl({.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)});
 }
 LocalNameImpl sample(Tag<LocalNameImpl>, const std::string& t) {
-  return {.localNameSource = t, .localNameValue = t};
+  return LocalNameImpl({.localNameSource = t, .localNameValue = t});
 }
-TypeMappingImpl sample(Tag<TypeMappingImpl>, const std::string& t) { return {.frameworkKey = t}; }
+TypeMappingImpl sample(Tag<TypeMappingImpl>, const std::string& t) {
+  return TypeMappingImpl({.frameworkKey = t});
+}
 StructuredAliasImpl sample(Tag<StructuredAliasImpl>, const std::string& t) {
-  return {.literalForm = t};
+  return StructuredAliasImpl({.literalForm = t});
 }
 template <class T>
 Opt<T> sample(Tag<Opt<T>>, const std::string& t) {
@@ -92,32 +95,25 @@ List<T> sample(Tag<List<T>>, const std::string& t) {
 }
 template <class R>
 KeyedMap<R> sample(Tag<KeyedMap<R>>, const std::string& t) {
-  return KeyedMap<R>::of({{t, sample(Tag<Nested<R>>{}, t)}});
+  return KeyedMap<R>::of({{t, sample(Tag<R>{}, t)}});
 }
-
-template <std::size_t I>
-using FieldType =
-    std::remove_cvref_t<decltype(std::declval<Slot&>().*std::get<I>(Slot::fieldPointers()))>;
 
 // A slot definition with every field but the name set, to values made from the tag.
 Slot filled(std::string name, const std::string& tag) {
-  Slot s{.name = std::move(name)};
-  constexpr auto pointers = Slot::fieldPointers();
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    ((s.*std::get<I + 1>(pointers) = sample(Tag<FieldType<I + 1>>{}, tag)), ...);
-  }(std::make_index_sequence<productArity<Slot>() - 1>{});
-  return s;
+  return makeRecord<Slot>([&]<class T, std::size_t I>() -> T {
+    if constexpr (I == 0)
+      return name;
+    else
+      return sample(Tag<T>{}, tag);
+  });
 }
 
 // Calls f(meta, result, self, other) for every field.
 template <class F>
 void eachField(const Slot& result, const Slot& self, const Slot& other, F&& f) {
-  constexpr auto pointers = Slot::fieldPointers();
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (f(Slot::kFields[I], result.*std::get<I>(pointers), self.*std::get<I>(pointers),
-       other.*std::get<I>(pointers)),
-     ...);
-  }(std::make_index_sequence<productArity<Slot>()>{});
+  Slot::forEachFieldType([&]<class T, std::size_t I>() {
+    f(Slot::kFields[I], result.get<T>(I), self.get<T>(I), other.get<T>(I));
+  });
 }
 
 // Whatever a rule keeps is the very value of its side.
@@ -156,7 +152,7 @@ void expectKindRule(const FieldMeta& f, const List<T>& result, const List<T>& se
 template <class R>
 void expectKindRule(const FieldMeta& f, const KeyedMap<R>& result, const KeyedMap<R>& self,
                     const KeyedMap<R>& other) {
-  std::vector<std::pair<std::string, Nested<R>>> expected(self.begin(), self.end());
+  std::vector<std::pair<std::string, R>> expected(self.begin(), self.end());
   for (const auto& entry : other) {
     auto it = std::find_if(expected.begin(), expected.end(),
                            [&](const auto& e) { return e.first == entry.first; });
@@ -165,7 +161,7 @@ void expectKindRule(const FieldMeta& f, const KeyedMap<R>& result, const KeyedMa
     else
       expected.push_back(entry);
   }
-  std::vector<std::pair<std::string, Nested<R>>> actual(result.begin(), result.end());
+  std::vector<std::pair<std::string, R>> actual(result.begin(), result.end());
   EXPECT_EQ(actual, expected) << f.slot;
 }
 
@@ -194,7 +190,7 @@ TEST(SlotMerge, EmptyEqualOrSameOtherSideGivesSelfItself) {
     RangeSpy spy;
     const auto self = hold(filled("s", "self"));
     const Slot equalCopy = filled("s", "self");  // equal, but every list and map distinct
-    const Slot blank{.name = "other"};
+    const Slot blank({.name = "other"});
     EXPECT_EQ(op.merge(self, *self, spy.fn()), self);
     EXPECT_EQ(op.merge(self, equalCopy, spy.fn()), self);
     EXPECT_EQ(op.merge(self, blank, spy.fn()), self);
@@ -206,10 +202,10 @@ TEST(SlotMerge, IntoBlankRecordTakesOthersValuesButKeepsTheName) {
   for (const auto& op : kOperations) {
     SCOPED_TRACE(op.name);
     RangeSpy spy;
-    const auto blank = hold(Slot{.name = "blank"});
+    const auto blank = hold(Slot({.name = "blank"}));
     const Slot other = filled("other", "other");
     const auto result = op.merge(blank, other, spy.fn());
-    EXPECT_EQ(result->name, "blank");
+    EXPECT_EQ(result->name(), "blank");
     eachField(*result, *blank, other, [&](const FieldMeta& f, const auto& r, const auto& s,
                                           const auto& o) {
       if (f.slot == "name") return;
@@ -220,21 +216,21 @@ TEST(SlotMerge, IntoBlankRecordTakesOthersValuesButKeepsTheName) {
   }
   // Keyed maps come over as the other side's own maps, not copies.
   const Slot other = filled("o", "other");
-  const auto merged = combineWith(hold(Slot{.name = "blank"}), other, nullptr);
-  EXPECT_TRUE(merged->annotations.sameAs(other.annotations));
-  EXPECT_TRUE(merged->typeMappings.sameAs(other.typeMappings));
+  const auto merged = combineWith(hold(Slot({.name = "blank"})), other, nullptr);
+  EXPECT_TRUE(merged->annotations().sameAs(other.annotations()));
+  EXPECT_TRUE(merged->typeMappings().sameAs(other.typeMappings()));
 }
 
 TEST(SlotMerge, BothSidesSetFollowTheRuleOfEachKind) {
   for (const auto& op : kOperations) {
     SCOPED_TRACE(op.name);
     RangeSpy spy;
-    Slot selfValue = filled("s", "self");
-    Slot otherValue = filled("o", "other");
     // Booleans set on one side only; transitive is not passed down, the other two are.
-    selfValue.required = false;
-    selfValue.transitive = false;
-    otherValue.multivalued = false;
+    const Slot selfValue = filled("s", "self").with([](auto& v) {
+      v.required = false;
+      v.transitive = false;
+    });
+    const Slot otherValue = filled("o", "other").with([](auto& v) { v.multivalued = false; });
     const auto self = hold(selfValue);
     const auto result = op.merge(self, otherValue, spy.fn());
     eachField(*result, *self, otherValue, [&](const FieldMeta& f, const auto& r, const auto& s,
@@ -246,23 +242,22 @@ TEST(SlotMerge, BothSidesSetFollowTheRuleOfEachKind) {
         expectKindRule(f, r, s, o);
       }
     });
-    EXPECT_EQ(result->name, "s");
-    EXPECT_TRUE(result->required);
-    EXPECT_TRUE(result->multivalued);
-    EXPECT_EQ(result->transitive, !op.inheritedOnly);
+    EXPECT_EQ(result->name(), "s");
+    EXPECT_TRUE(result->required());
+    EXPECT_TRUE(result->multivalued());
+    EXPECT_EQ(result->transitive(), !op.inheritedOnly);
     ASSERT_EQ(spy.calls.size(), 1u);
     EXPECT_EQ(spy.calls[0], std::make_pair(std::string("self"), std::string("other")));
-    EXPECT_EQ(result->range, RangeRef("combined"));
+    EXPECT_EQ(result->range(), RangeRef("combined"));
   }
 }
 
 TEST(SlotMerge, ChangedRecordSharesEveryValueItKeeps) {
   const auto self = hold(filled("s", "self"));
-  Slot other{.name = "o"};
-  other.aliases = List<Text>{"extra"};
+  const Slot other({.name = "o", .aliases = List<Text>{"extra"}});
   const auto result = combineWith(self, other, nullptr);
   ASSERT_NE(result, self);
-  EXPECT_EQ(result->aliases.items(), (std::vector<Text>{"self", "extra"}));
+  EXPECT_EQ(result->aliases().items(), (std::vector<Text>{"self", "extra"}));
   eachField(*result, *self, other, [&](const FieldMeta& f, const auto& r, const auto& s,
                                        const auto&) {
     EXPECT_TRUE(f.slot == "aliases" || same(r, s)) << f.slot;
@@ -281,38 +276,37 @@ TEST(SlotMerge, ListsConcatenateUnlessTheOtherAddsNothing) {
       {{"a", "b"}, {}, {"a", "b"}},
   };
   for (const auto& c : cases) {
-    const auto self = hold(Slot{.name = "s", .aliases = c.self, .equalsStringIn = c.self});
-    const Slot other{.name = "o", .aliases = c.other, .equalsStringIn = c.other};
+    const auto self = hold(Slot({.name = "s", .aliases = c.self, .equalsStringIn = c.self}));
+    const Slot other({.name = "o", .aliases = c.other, .equalsStringIn = c.other});
     const auto with = combineWith(self, other, nullptr);
     const auto inherited = combineInherited(self, other, nullptr);
-    EXPECT_EQ(with->aliases.items(), c.expected);
-    EXPECT_EQ(with->equalsStringIn.items(), c.expected);
-    EXPECT_EQ(inherited->equalsStringIn.items(), c.expected);
-    EXPECT_TRUE(inherited->aliases.sameAs(self->aliases));
+    EXPECT_EQ(with->aliases().items(), c.expected);
+    EXPECT_EQ(with->equalsStringIn().items(), c.expected);
+    EXPECT_EQ(inherited->equalsStringIn().items(), c.expected);
+    EXPECT_TRUE(inherited->aliases().sameAs(self->aliases()));
     EXPECT_EQ(with == self, c.expected == c.self);
   }
 }
 
 TEST(SlotMerge, KeyedMapsTakeTheOthersEntryOnAnEqualKey) {
   auto note = [](const char* tag, const char* value) {
-    return std::make_shared<const AnnotationImpl>(
-        AnnotationImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(value)});
+    return AnnotationImpl({.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(value)});
   };
   const auto k1 = note("k1", "self"), k2self = note("k2", "self"), k2other = note("k2", "other"),
              k3 = note("k3", "other");
-  const auto self = hold(Slot{
-      .name = "s", .annotations = KeyedMap<AnnotationImpl>::of({{"k1", k1}, {"k2", k2self}})});
-  const Slot other{
-      .name = "o", .annotations = KeyedMap<AnnotationImpl>::of({{"k2", k2other}, {"k3", k3}})};
+  const auto self = hold(Slot({
+      .name = "s", .annotations = KeyedMap<AnnotationImpl>::of({{"k1", k1}, {"k2", k2self}})}));
+  const Slot other(
+      {.name = "o", .annotations = KeyedMap<AnnotationImpl>::of({{"k2", k2other}, {"k3", k3}})});
   const auto result = combineWith(self, other, nullptr);
-  using Entries = std::vector<std::pair<std::string, Nested<AnnotationImpl>>>;
-  EXPECT_EQ(Entries(result->annotations.begin(), result->annotations.end()),
+  using Entries = std::vector<std::pair<std::string, AnnotationImpl>>;
+  EXPECT_EQ(Entries(result->annotations().begin(), result->annotations().end()),
             (Entries{{"k1", k1}, {"k2", k2other}, {"k3", k3}}));
 
   // The same entries in another order add nothing.
-  const Slot reordered{
-      .name = "o", .annotations = KeyedMap<AnnotationImpl>::of({{"k2", note("k2", "self")},
-                                                               {"k1", note("k1", "self")}})};
+  const Slot reordered({.name = "o",
+                        .annotations = KeyedMap<AnnotationImpl>::of(
+                            {{"k2", note("k2", "self")}, {"k1", note("k1", "self")}})});
   EXPECT_EQ(combineWith(self, reordered, nullptr), self);
 }
 
@@ -331,32 +325,32 @@ TEST(SlotMerge, RangeGoesToTheRangeFunctionOnlyWhenBothDiffer) {
   for (const auto& op : kOperations) {
     for (const auto& c : cases) {
       RangeSpy spy;
-      const auto result = op.merge(hold(Slot{.name = "s", .range = c.self}),
-                                   Slot{.name = "o", .range = c.other}, spy.fn());
-      EXPECT_EQ(result->range, c.expected) << op.name;
+      const auto result = op.merge(hold(Slot({.name = "s", .range = c.self})),
+                                   Slot({.name = "o", .range = c.other}), spy.fn());
+      EXPECT_EQ(result->range(), c.expected) << op.name;
       EXPECT_EQ(spy.calls.size(), c.calls) << op.name;
     }
   }
   const CombineRange failing = [](const RangeRef&, const RangeRef&) -> RangeRef {
     throw std::runtime_error("no common range");
   };
-  EXPECT_THROW(combineWith(hold(Slot{.name = "s", .range = RangeRef("A")}),
-                           Slot{.name = "o", .range = RangeRef("B")}, failing),
+  EXPECT_THROW(combineWith(hold(Slot({.name = "s", .range = RangeRef("A")})),
+                           Slot({.name = "o", .range = RangeRef("B")}), failing),
                std::runtime_error);
 }
 
 TEST(SlotMerge, InheritedMergeLeavesWhatAParentDoesNotPassDown) {
-  const Slot parent{.name = "parent",
-                    .slotUri = UriOrCurie::apply("ex:p"),
-                    .description = runtime::PlainText("parent"),
-                    .required = true,
-                    .isA = Ref<ref::SlotDefinition>("grandparent"),
-                    .mixins = {Ref<ref::SlotDefinition>("m")},
-                    .abstract = true,
-                    .annotations = sample(Tag<KeyedMap<AnnotationImpl>>{}, "a"),
-                    .range = RangeRef("string")};
-  const auto result = combineInherited(hold(Slot{.name = "child"}), parent, nullptr);
-  EXPECT_EQ(*result, (Slot{.name = "child", .required = true, .range = RangeRef("string")}));
+  const Slot parent({.name = "parent",
+                     .slotUri = UriOrCurie::apply("ex:p"),
+                     .description = runtime::PlainText("parent"),
+                     .required = true,
+                     .isA = Ref<ref::SlotDefinition>("grandparent"),
+                     .mixins = {Ref<ref::SlotDefinition>("m")},
+                     .abstract = true,
+                     .annotations = sample(Tag<KeyedMap<AnnotationImpl>>{}, "a"),
+                     .range = RangeRef("string")});
+  const auto result = combineInherited(hold(Slot({.name = "child"})), parent, nullptr);
+  EXPECT_EQ(*result, (Slot({.name = "child", .required = true, .range = RangeRef("string")})));
 }
 
 }  // namespace

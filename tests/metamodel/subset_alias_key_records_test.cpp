@@ -64,22 +64,16 @@ TEST(SubsetDefinitionRecord, NameThenRankedMetadataThenNameOrder) {
             fieldIndex<SubsetDefinitionImpl>("examples"));
 }
 
-template <class R>
-Nested<R> shared(R r) {
-  return std::make_shared<const R>(std::move(r));
-}
-
-Nested<AnnotationImpl> annotation(const char* tag, const char* yaml) {
-  return shared(
-      AnnotationImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
+AnnotationImpl annotation(const char* tag, const char* yaml) {
+  return AnnotationImpl({.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
 }
 
 TEST(StructuredAliasRecord, LiteralOnlyAliasesAndWhatTellsThemApart) {
-  const StructuredAliasImpl plain{.literalForm = "DNA"};
-  EXPECT_EQ(plain, StructuredAliasImpl{.literalForm = "DNA"});
-  EXPECT_EQ(hashCode(plain), hashCode(StructuredAliasImpl{.literalForm = "DNA"}));
-  const StructuredAliasImpl exact{.aliasPredicate = AliasPredicateEnum::ExactSynonym,
-                                  .literalForm = "DNA"};
+  const StructuredAliasImpl plain({.literalForm = "DNA"});
+  EXPECT_EQ(plain, StructuredAliasImpl({.literalForm = "DNA"}));
+  EXPECT_EQ(hashCode(plain), hashCode(StructuredAliasImpl({.literalForm = "DNA"})));
+  const StructuredAliasImpl exact({.aliasPredicate = AliasPredicateEnum::ExactSynonym,
+                                  .literalForm = "DNA"});
   EXPECT_NE(plain, exact);
   EXPECT_NE(hashCode(plain), hashCode(exact));
   // The aliased predicate stands fifth, after the contexts.
@@ -91,30 +85,30 @@ TEST(StructuredAliasRecord, LiteralOnlyAliasesAndWhatTellsThemApart) {
 TEST(StructuredAliasRecord, NestedAliasesAndAnnotationsTakePart) {
   const auto a = annotation("a", "1\n");
   const auto b = annotation("b", "2\n");
-  const StructuredAliasImpl ab{.annotations = KeyedMap<AnnotationImpl>::of({{"a", a}, {"b", b}}),
-                               .literalForm = "x"};
-  const StructuredAliasImpl ba{.annotations = KeyedMap<AnnotationImpl>::of({{"b", b}, {"a", a}}),
-                               .literalForm = "x"};
+  const StructuredAliasImpl ab({.annotations = KeyedMap<AnnotationImpl>::of({{"a", a}, {"b", b}}),
+                               .literalForm = "x"});
+  const StructuredAliasImpl ba({.annotations = KeyedMap<AnnotationImpl>::of({{"b", b}, {"a", a}}),
+                               .literalForm = "x"});
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
 
-  const StructuredAliasImpl outer{.literalForm = "x",
-                                  .structuredAliases = {StructuredAliasImpl{.literalForm = "y"}}};
-  const StructuredAliasImpl outerOther{
-      .literalForm = "x", .structuredAliases = {StructuredAliasImpl{.literalForm = "z"}}};
+  const StructuredAliasImpl outer({.literalForm = "x",
+                                  .structuredAliases = {StructuredAliasImpl({.literalForm = "y"})}});
+  const StructuredAliasImpl outerOther({
+      .literalForm = "x", .structuredAliases = {StructuredAliasImpl({.literalForm = "z"})}});
   EXPECT_NE(outer, outerOther);
   EXPECT_NE(hashCode(outer), hashCode(outerOther));
   EXPECT_EQ(outer,
-            (StructuredAliasImpl{.literalForm = "x",
-                                 .structuredAliases = {StructuredAliasImpl{.literalForm = "y"}}}));
+            (StructuredAliasImpl({.literalForm = "x",
+                                 .structuredAliases = {StructuredAliasImpl({.literalForm = "y"})}})));
 }
 
 UniqueKeyImpl uniqueKey(std::initializer_list<const char*> slots, bool nullsInequal = false) {
   List<Ref<ref::SlotDefinition>>::Items refs;
   for (const char* s : slots) refs.emplace_back(s);
-  return UniqueKeyImpl{.uniqueKeyName = "k",
+  return UniqueKeyImpl({.uniqueKeyName = "k",
                        .uniqueKeySlots = std::move(refs),
-                       .considerNullsInequal = nullsInequal};
+                       .considerNullsInequal = nullsInequal});
 }
 
 TEST(UniqueKeyRecord, FlagAndSlotOrderCount) {
@@ -133,23 +127,23 @@ TEST(UniqueKeyRecord, FlagAndSlotOrderCount) {
 
 TEST(SubsetDefinitionRecord, ListsKeepOrderKeyedMapsDoNot) {
   const auto ext = [](const char* tag) {
-    return shared(
-        ExtensionImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny("v\n")});
+    return ExtensionImpl({.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny("v\n")});
   };
-  const SubsetDefinitionImpl ab{
+  const SubsetDefinitionImpl ab({
       .name = "s",
       .extensions = KeyedMap<ExtensionImpl>::of({{"a", ext("a")}, {"b", ext("b")}}),
-      .inSubset = {Ref<ref::SubsetDefinition>("p"), Ref<ref::SubsetDefinition>("q")}};
-  SubsetDefinitionImpl ba = ab;
-  ba.extensions = KeyedMap<ExtensionImpl>::of({{"b", ext("b")}, {"a", ext("a")}});
+      .inSubset = {Ref<ref::SubsetDefinition>("p"), Ref<ref::SubsetDefinition>("q")}});
+  const auto ba = ab.with(
+      [&](auto& v) { v.extensions = KeyedMap<ExtensionImpl>::of({{"b", ext("b")}, {"a", ext("a")}}); });
   EXPECT_EQ(ab, ba);
   EXPECT_EQ(hashCode(ab), hashCode(ba));
-  SubsetDefinitionImpl qp = ab;
-  qp.inSubset = {Ref<ref::SubsetDefinition>("q"), Ref<ref::SubsetDefinition>("p")};
+  const auto qp = ab.with([](auto& v) {
+    v.inSubset = {Ref<ref::SubsetDefinition>("q"), Ref<ref::SubsetDefinition>("p")};
+  });
   EXPECT_NE(ab, qp);
-  const SubsetDefinitionImpl emptyTitle{.name = "s",
-                                        .title = LocalizedText(runtime::PlainText(""))};
-  EXPECT_NE(SubsetDefinitionImpl{.name = "s"}, emptyTitle);
+  const SubsetDefinitionImpl emptyTitle({.name = "s",
+                                        .title = LocalizedText(runtime::PlainText(""))});
+  EXPECT_NE(SubsetDefinitionImpl({.name = "s"}), emptyTitle);
 }
 
 }  // namespace

@@ -72,9 +72,9 @@ TEST(UnitOfMeasureRecord, EmptyUnitsAreEqualAndOneCodeTellsThemApart) {
   EXPECT_EQ(empty, UnitOfMeasureImpl{});
   EXPECT_EQ(hashCode(empty), hashCode(UnitOfMeasureImpl{}));
 
-  const UnitOfMeasureImpl metre{.exactMappings = {UriOrCurie::apply("qudt:M")}, .ucumCode = "m"};
-  const UnitOfMeasureImpl metreOtherCode{.exactMappings = {UriOrCurie::apply("qudt:M")},
-                                         .ucumCode = "M"};
+  const UnitOfMeasureImpl metre({.exactMappings = {UriOrCurie::apply("qudt:M")}, .ucumCode = "m"});
+  const UnitOfMeasureImpl metreOtherCode({.exactMappings = {UriOrCurie::apply("qudt:M")},
+                                         .ucumCode = "M"});
   EXPECT_NE(metre, metreOtherCode);
   EXPECT_NE(hashCode(metre), hashCode(metreOtherCode));
   EXPECT_EQ(toString(metre),
@@ -82,26 +82,25 @@ TEST(UnitOfMeasureRecord, EmptyUnitsAreEqualAndOneCodeTellsThemApart) {
 }
 
 TEST(UnitOfMeasureRecord, AbsentCodeDiffersFromEmptyCode) {
-  EXPECT_NE(UnitOfMeasureImpl{}, UnitOfMeasureImpl{.symbol = ""});
-  EXPECT_EQ(std::any_cast<Opt<Text>>(productElement(UnitOfMeasureImpl{.symbol = ""}, 6)), "");
+  EXPECT_NE(UnitOfMeasureImpl{}, UnitOfMeasureImpl({.symbol = ""}));
+  EXPECT_EQ(std::any_cast<Opt<Text>>(productElement(UnitOfMeasureImpl({.symbol = ""}), 6)), "");
 }
 
-Nested<AnnotationImpl> annotation(const char* tag, const char* yaml) {
-  return std::make_shared<const AnnotationImpl>(
-      AnnotationImpl{.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
+AnnotationImpl annotation(const char* tag, const char* yaml) {
+  return AnnotationImpl({.extensionTag = UriOrCurie::apply(tag), .extensionValue = ZarevaAny(yaml)});
 }
 
 // Fields of several kinds set; every call builds its own lists, maps and nested records.
 TypeDefinitionImpl sampleType() {
-  return TypeDefinitionImpl{
+  return TypeDefinitionImpl({
       .name = "temperature",
       .typeUri = UriOrCurie::apply("xsd:decimal"),
       .typeof = Ref<ref::TypeDefinition>("decimal"),
       .aliases = {"temp", "t"},
       .annotations = KeyedMap<AnnotationImpl>::of(
           {{"a", annotation("a", "1\n")}, {"b", annotation("b", "2\n")}}),
-      .unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl{.ucumCode = "Cel"}),
-  };
+      .unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl({.ucumCode = "Cel"})),
+  });
 }
 
 TEST(TypeDefinitionRecord, EqualOnlyWhenEveryFieldIsEqual) {
@@ -110,14 +109,13 @@ TEST(TypeDefinitionRecord, EqualOnlyWhenEveryFieldIsEqual) {
   EXPECT_EQ(type, sampleType());
   EXPECT_EQ(hashCode(type), hashCode(sampleType()));
 
-  auto closed = sampleType();
-  closed.idPrefixesAreClosed = true;
-  auto otherUnit = sampleType();
-  otherUnit.unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl{.ucumCode = "K"});
-  auto reordered = sampleType();
-  reordered.aliases = {"t", "temp"};
-  auto emptyTitle = sampleType();
-  emptyTitle.title = LocalizedText(runtime::PlainText(""));
+  const auto closed = sampleType().with([](auto& v) { v.idPrefixesAreClosed = true; });
+  const auto otherUnit = sampleType().with([](auto& v) {
+    v.unit = std::make_shared<const UnitOfMeasureImpl>(UnitOfMeasureImpl({.ucumCode = "K"}));
+  });
+  const auto reordered = sampleType().with([](auto& v) { v.aliases = {"t", "temp"}; });
+  const auto emptyTitle =
+      sampleType().with([](auto& v) { v.title = LocalizedText(runtime::PlainText("")); });
   for (const auto* other : {&closed, &otherUnit, &reordered, &emptyTitle}) {
     EXPECT_NE(type, *other) << toString(*other);
     EXPECT_NE(hashCode(type), hashCode(*other)) << toString(*other);
@@ -125,21 +123,22 @@ TEST(TypeDefinitionRecord, EqualOnlyWhenEveryFieldIsEqual) {
 }
 
 TEST(TypeDefinitionRecord, KeyedMapsIgnoreEntryOrder) {
-  auto swapped = sampleType();
-  swapped.annotations =
-      KeyedMap<AnnotationImpl>::of({{"b", annotation("b", "2\n")}, {"a", annotation("a", "1\n")}});
+  const auto swapped = sampleType().with([](auto& v) {
+    v.annotations =
+        KeyedMap<AnnotationImpl>::of({{"b", annotation("b", "2\n")}, {"a", annotation("a", "1\n")}});
+  });
   EXPECT_EQ(sampleType(), swapped);
   EXPECT_EQ(hashCode(sampleType()), hashCode(swapped));
 }
 
 TEST(TypeMappingRecord, TextFormShowsKeyAndMappedTypeInPlace) {
-  const TypeMappingImpl mapping{.frameworkKey = "sql",
-                                .mappedType = Ref<ref::TypeDefinition>("integer")};
+  const TypeMappingImpl mapping({.frameworkKey = "sql",
+                                .mappedType = Ref<ref::TypeDefinition>("integer")});
   const std::string text = toString(mapping);
   EXPECT_EQ(text.rfind("TypeMappingImpl(sql,None,None,None,List(),Map(),Map(),", 0), 0u) << text;
   EXPECT_NE(text.find(",None,Some(Reference(integer)),List(),"), std::string::npos) << text;
-  EXPECT_NE(mapping, (TypeMappingImpl{.frameworkKey = "SQL",
-                                      .mappedType = Ref<ref::TypeDefinition>("integer")}));
+  EXPECT_NE(mapping, (TypeMappingImpl({.frameworkKey = "SQL",
+                                      .mappedType = Ref<ref::TypeDefinition>("integer")})));
 }
 
 }  // namespace

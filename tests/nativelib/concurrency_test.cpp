@@ -55,7 +55,7 @@ TEST(Concurrency, ThreadsLoadUseAndCloseSchemasAtOnce) {
         zareva_close(self, h);
         if (h > 1) zareva_close(self, h - 1);
         if (view) {
-          EXPECT_EQ(view->root().name, "root");
+          EXPECT_EQ(view->root().name(), "root");
         }
       }
       zareva_thread_detach(self);
@@ -84,7 +84,7 @@ TEST(Concurrency, AViewInUseOutlivesItsClose) {
     const auto view = self->isolate->api.view(h);
     found = true;
     while (!closed) std::this_thread::yield();
-    EXPECT_EQ(view->root().name, "common");
+    EXPECT_EQ(view->root().name(), "common");
     zareva_thread_detach(self);
   });
   while (!found) std::this_thread::yield();

@@ -46,7 +46,7 @@ TEST(ClassView, ParentsAndAncestorsWithSelf) {
     auto s = schema("s");
     s.classes = byName(row.classes);
     auto sv = SchemaView::create({s});
-    const ClassView& c = sv->classes().at(row.classes.front().name);
+    const ClassView& c = sv->classes().at(row.classes.front().name());
     EXPECT_EQ(names(c.parents()), row.parents) << row.what;
     EXPECT_EQ(names(c.ancestorsWithSelf()), row.ancestors) << row.what;
   }
@@ -63,14 +63,13 @@ TEST(ClassView, ParentsAreTheViewsOfTheWinningDefinitions) {
   auto root = schema("r");
   root.classes = byName(std::vector{cls("C", "B"), cls("B")});
   auto imported = schema("i");
-  auto b = cls("B");
-  b.treeRoot = true;
+  const auto b = cls("B").with([](auto& v) { v.treeRoot = true; });
   imported.classes = byName(std::vector{b});
   auto sv = SchemaView::create({root, imported});
   const ClassView* parent = sv->classes().at("C").parents().at(0);
   EXPECT_EQ(parent, &sv->classes().at("B"));
   EXPECT_EQ(&parent->definingSchema(), &sv->schemas()[1]);
-  EXPECT_TRUE(parent->inner().treeRoot);
+  EXPECT_TRUE(parent->inner().treeRoot());
 }
 
 TEST(ClassView, ValueAndTextForm) {
@@ -83,7 +82,7 @@ TEST(ClassView, ValueAndTextForm) {
                               metamodel::toString(sv->root()) + ")");
   // A class view never equals another kind's view of equal-named records.
   auto t = schema("s");
-  t.slotDefinitions = byName(std::vector{SlotDefinitionImpl{.name = "A"}});
+  t.slotDefinitions = byName(std::vector{SlotDefinitionImpl({.name = "A"})});
   t.classes = s.classes;
   auto other = SchemaView::create({t});
   EXPECT_FALSE(static_cast<const ElementView&>(a) == other->slotDefinitions().at("A"));

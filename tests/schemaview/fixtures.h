@@ -13,29 +13,30 @@ namespace zareva::schemaview::fixtures {
 
 using namespace metamodel;
 
-inline SchemaDefinitionImpl schema(std::string id) {
-  return SchemaDefinitionImpl{.name = id, .id = Uri(id)};
+// The fields of a schema, to be filled in and made into the record.
+inline SchemaDefinitionImpl::Values schema(std::string id) {
+  return SchemaDefinitionImpl::Values{.name = id, .id = Uri(id)};
 }
 
 // A keyed map of named records, in the given order.
 template <class R>
 KeyedMap<R> byName(const std::vector<R>& records) {
-  typename KeyedMap<R>::Entries entries;
-  for (const auto& r : records) entries.insertOrAssign(r.name, std::make_shared<const R>(r));
-  return KeyedMap<R>(std::move(entries));
+  typename KeyedMap<R>::Builder entries;
+  for (const auto& r : records) entries.insertOrAssign(r.name(), r);
+  return std::move(entries).build();
 }
 
 inline KeyedMap<PrefixImpl> prefixes(
     std::initializer_list<std::pair<std::string, std::string>> bindings) {
-  KeyedMap<PrefixImpl>::Entries entries;
+  KeyedMap<PrefixImpl>::Builder entries;
   for (const auto& [p, ns] : bindings)
-    entries.insertOrAssign(p, std::make_shared<const PrefixImpl>(PrefixImpl{p, Uri(ns)}));
-  return KeyedMap<PrefixImpl>(std::move(entries));
+    entries.insertOrAssign(p, PrefixImpl({.prefixPrefix = p, .prefixReference = Uri(ns)}));
+  return std::move(entries).build();
 }
 
 inline ClassDefinitionImpl cls(std::string name, std::optional<std::string> isA = std::nullopt,
                                std::vector<std::string> mixins = {}) {
-  ClassDefinitionImpl c{.name = std::move(name)};
+  ClassDefinitionImpl::Values c{.name = std::move(name)};
   if (isA) c.isA = Ref<ref::ClassDefinition>(*isA);
   std::vector<Ref<ref::ClassDefinition>> refs;
   for (auto& m : mixins) refs.emplace_back(std::move(m));

@@ -100,10 +100,10 @@ TEST(ParseSchema, DecodesAValidDocument) {
   const SourceResult r = importer.parseSchema(testing::schemaText("s", {"zareva:types"}), "s.yaml");
   ASSERT_TRUE(std::holds_alternative<metamodel::SchemaDefinitionImpl>(r));
   const auto& s = std::get<metamodel::SchemaDefinitionImpl>(r);
-  EXPECT_EQ(s.name, "s");
-  EXPECT_EQ(s.id.original(), "https://example.org/s");
-  ASSERT_EQ(s.imports.size(), 1u);
-  EXPECT_EQ(s.imports[0].original(), "zareva:types");
+  EXPECT_EQ(s.name(), "s");
+  EXPECT_EQ(s.id().original(), "https://example.org/s");
+  ASSERT_EQ(s.imports().size(), 1u);
+  EXPECT_EQ(s.imports()[0].original(), "zareva:types");
 }
 
 TEST(ParseSchema, AnAbsentTextIsANullReference) {
@@ -153,7 +153,7 @@ TEST(FileSystemImporter, AMissingFileIsAnImportProblemNamingThePath) {
 TEST(FileSystemImporter, ReadsMalformedUtf8AsReplacementCharacters) {
   const SourceResult r = FileSystemImporter::instance().readSchema(kFiles + "latin1.yaml");
   ASSERT_TRUE(std::holds_alternative<metamodel::SchemaDefinitionImpl>(r));
-  EXPECT_EQ(std::get<metamodel::SchemaDefinitionImpl>(r).name, "caf\xEF\xBF\xBD");
+  EXPECT_EQ(std::get<metamodel::SchemaDefinitionImpl>(r).name(), "caf\xEF\xBF\xBD");
 }
 
 TEST(FileSystemImporter, AYamlErrorNamesTheFileAndItsRegion) {

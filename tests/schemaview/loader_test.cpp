@@ -40,7 +40,7 @@ Names names(const WalkResult& r) {
     return {};
   }
   Names out;
-  for (const auto& s : std::get<Schemas>(r)) out.push_back(s.name);
+  for (const auto& s : std::get<Schemas>(r)) out.push_back(s.name());
   return out;
 }
 
@@ -336,7 +336,7 @@ TEST(LoadFromUri, GivesTheViewOverTheWalk) {
   const auto view = viewFrom(loadSchemaViewFromUri(kFiles + "root.yaml/", FileSystemImporter::instance()));
   ASSERT_NE(view, nullptr);
   Names loaded;
-  for (const auto& s : view->schemas()) loaded.push_back(s.name);
+  for (const auto& s : view->schemas()) loaded.push_back(s.name());
   EXPECT_EQ(loaded, (Names{"root", "core", "leaf", "core", "types"}));
 }
 
@@ -344,7 +344,7 @@ TEST(LoadFromUri, TheMetamodelLoadsSixDocuments) {
   const auto view = viewFrom(loadSchemaViewFromUri("zareva:meta", MapImporter(Texts{})));
   ASSERT_NE(view, nullptr);
   Names loaded;
-  for (const auto& s : view->schemas()) loaded.push_back(s.name);
+  for (const auto& s : view->schemas()) loaded.push_back(s.name());
   EXPECT_EQ(loaded, kMetaDocuments);
 }
 
@@ -355,7 +355,7 @@ TEST(LoadFromString, ParsesTheRootWithoutSourceAndTakesImportsAsWritten) {
   const auto view = viewFrom(loadSchemaViewFromString(importer, schemaText("text", {"core"})));
   ASSERT_NE(view, nullptr);
   Names loaded;
-  for (const auto& s : view->schemas()) loaded.push_back(s.name);
+  for (const auto& s : view->schemas()) loaded.push_back(s.name());
   EXPECT_EQ(loaded, (Names{"text", "core", "leaf", "core2", "types"}));
   EXPECT_EQ(importer.reads(), (Names{"core.yaml", "sub/leaf.yaml", "sub/../core.yaml"}));
 }

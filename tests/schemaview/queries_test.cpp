@@ -14,59 +14,54 @@ using Names = std::vector<std::string>;
 
 ClassDefinitionImpl withUsage(ClassDefinitionImpl c, const SlotDefinitionImpl& usage,
                               bool asAttribute = false) {
-  (asAttribute ? c.attributes : c.slotUsage) = byName(std::vector{usage});
-  return c;
+  return c.with([&](auto& v) { (asAttribute ? v.attributes : v.slotUsage) = byName(std::vector{usage}); });
 }
 
 SlotDefinitionImpl described(const char* description) {
-  SlotDefinitionImpl s{.name = "s"};
-  s.description = LocalizedText(runtime::PlainText(description));
-  return s;
+  return SlotDefinitionImpl({.name = "s", .description = LocalizedText(runtime::PlainText(description))});
 }
 
 Nested<SlotDefinitionImpl> apply(const SchemaView& sv, const char* cls) {
-  return sv.applySlotUsage(std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl{.name = "s"}),
+  return sv.applySlotUsage(std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "s"})),
                            "s", sv.classes().at(cls).inner());
 }
 
 TEST(ApplySlotUsage, UsageBeforeAttributeMixinsBeforeIsA) {
-  SlotDefinitionImpl usage = described("usage");
-  SlotDefinitionImpl attribute = described("attribute");
-  attribute.required = true;
-  attribute.range = Ref<ref::Element>("R");
-  auto k = withUsage(cls("K", "B", {"M"}), usage);
-  k.attributes = byName(std::vector{attribute});
+  const SlotDefinitionImpl usage = described("usage");
+  const SlotDefinitionImpl attribute = described("attribute").with([](auto& v) {
+    v.required = true;
+    v.range = Ref<ref::Element>("R");
+  });
+  const auto k = withUsage(cls("K", "B", {"M"}), usage).with([&](auto& v) {
+    v.attributes = byName(std::vector{attribute});
+  });
   auto s = schema("s");
   s.classes = byName(std::vector{k, withUsage(cls("M"), described("mixin")),
                                  withUsage(cls("B"), described("parent"))});
   auto sv = SchemaView::create({s});
   auto result = apply(*sv, "K");
-  EXPECT_EQ(result->description, LocalizedText(runtime::PlainText("usage")));
-  EXPECT_TRUE(result->required);
-  EXPECT_EQ(result->range, Ref<ref::Element>("R"));
-  EXPECT_EQ(result->name, "s");
-  EXPECT_EQ(apply(*sv, "M")->description, LocalizedText(runtime::PlainText("mixin")));
+  EXPECT_EQ(result->description(), LocalizedText(runtime::PlainText("usage")));
+  EXPECT_TRUE(result->required());
+  EXPECT_EQ(result->range(), Ref<ref::Element>("R"));
+  EXPECT_EQ(result->name(), "s");
+  EXPECT_EQ(apply(*sv, "M")->description(), LocalizedText(runtime::PlainText("mixin")));
 }
 
 TEST(ApplySlotUsage, MixinWinsOverIsAAndParentFillsGaps) {
   auto k = cls("K", "B", {"M"});
-  SlotDefinitionImpl mixinUsage{.name = "s"};
-  mixinUsage.pattern = "m";
-  SlotDefinitionImpl parentUsage = described("parent");
-  parentUsage.pattern = "b";
+  const SlotDefinitionImpl mixinUsage({.name = "s", .pattern = "m"});
+  const SlotDefinitionImpl parentUsage = described("parent").with([](auto& v) { v.pattern = "b"; });
   auto s = schema("s");
   s.classes = byName(std::vector{k, withUsage(cls("M"), mixinUsage), withUsage(cls("B"), parentUsage)});
   auto sv = SchemaView::create({s});
   auto result = apply(*sv, "K");
-  EXPECT_EQ(result->pattern, std::optional<std::string>("m"));
-  EXPECT_EQ(result->description, LocalizedText(runtime::PlainText("parent")));
+  EXPECT_EQ(result->pattern(), std::optional<std::string>("m"));
+  EXPECT_EQ(result->description(), LocalizedText(runtime::PlainText("parent")));
 }
 
 TEST(ApplySlotUsage, ListsGrowAlongEveryPathAndCyclesEnd) {
   auto usage = [](const char* todo) {
-    SlotDefinitionImpl s{.name = "s"};
-    s.todos = List<Text>{todo};
-    return s;
+    return SlotDefinitionImpl({.name = "s", .todos = List<Text>{todo}});
   };
   // D reaches A through both B and C: A's entry is applied twice, and A -> D closes a cycle.
   auto s = schema("s");
@@ -75,41 +70,38 @@ TEST(ApplySlotUsage, ListsGrowAlongEveryPathAndCyclesEnd) {
                                  withUsage(cls("B", "A"), usage("b")),
                                  withUsage(cls("A", "D", {"X"}), usage("a"))});
   auto sv = SchemaView::create({s});
-  EXPECT_EQ(apply(*sv, "D")->todos, (List<Text>{"d", "c", "a", "b", "a"}));
+  EXPECT_EQ(apply(*sv, "D")->todos(), (List<Text>{"d", "c", "a", "b", "a"}));
   // Unknown parents are skipped; nothing to apply leaves the definition as it was.
   auto t = schema("t");
   t.classes = byName(std::vector{cls("K", "Nope", {"Gone"}), cls("Self", "Self")});
   auto tv = SchemaView::create({t});
-  auto start = std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl{.name = "s"});
+  auto start = std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "s"}));
   EXPECT_EQ(tv->applySlotUsage(start, "s", tv->classes().at("K").inner()), start);
   EXPECT_EQ(tv->applySlotUsage(start, "s", tv->classes().at("Self").inner()), start);
 }
 
 TEST(ApplySlotUsage, DeepHierarchyDoesNotDeepenTheStack) {
   const int depth = 50000;
-  KeyedMap<ClassDefinitionImpl>::Entries chain(depth);
+  KeyedMap<ClassDefinitionImpl>::Builder chain(depth);
   for (int i = 0; i < depth; ++i) {
     std::string name = "c" + std::to_string(i);
-    auto c = std::make_shared<ClassDefinitionImpl>();
-    c->name = name;
+    ClassDefinitionImpl::Values c{.name = name};
     if (i + 1 < depth)
-      c->isA = Ref<ref::ClassDefinition>("c" + std::to_string(i + 1));
+      c.isA = Ref<ref::ClassDefinition>("c" + std::to_string(i + 1));
     else
-      c->slotUsage = byName(std::vector{described("deepest")});
-    chain.insertOrAssign(std::move(name), std::move(c));
+      c.slotUsage = byName(std::vector{described("deepest")});
+    chain.insertOrAssign(std::move(name), ClassDefinitionImpl(std::move(c)));
   }
   auto s = schema("s");
-  s.classes = KeyedMap<ClassDefinitionImpl>(std::move(chain));
+  s.classes = std::move(chain).build();
   auto sv = SchemaView::create({s});
-  EXPECT_EQ(apply(*sv, "c0")->description, LocalizedText(runtime::PlainText("deepest")));
+  EXPECT_EQ(apply(*sv, "c0")->description(), LocalizedText(runtime::PlainText("deepest")));
   EXPECT_EQ(sv->classes().at("c0").ancestorsWithSelf().size(), static_cast<std::size_t>(depth));
 }
 
 TEST(TreeRoot, OnlyTheRootSchemaCounts) {
   auto marked = [](const char* name) {
-    auto c = cls(name);
-    c.treeRoot = true;
-    return c;
+    return cls(name).with([](auto& v) { v.treeRoot = true; });
   };
   auto root = schema("r");
   root.classes = byName(std::vector{cls("A"), marked("B"), marked("C")});

@@ -63,11 +63,11 @@ TEST(SchemaView, LaterSchemaWinsAndKeepsTheFirstPlace) {
 TEST(SchemaView, ElementsPrecedenceAndOrder) {
   auto s = schema("s");
   s.classes = byName(std::vector{cls("A"), cls("Shared")});
-  s.types = byName(std::vector{TypeDefinitionImpl{.name = "Shared"}, TypeDefinitionImpl{.name = "T"}});
-  s.enums = byName(std::vector{EnumDefinitionImpl{.name = "T"}, EnumDefinitionImpl{.name = "E"}});
+  s.types = byName(std::vector{TypeDefinitionImpl({.name = "Shared"}), TypeDefinitionImpl({.name = "T"})});
+  s.enums = byName(std::vector{EnumDefinitionImpl({.name = "T"}), EnumDefinitionImpl({.name = "E"})});
   s.slotDefinitions =
-      byName(std::vector{SlotDefinitionImpl{.name = "E"}, SlotDefinitionImpl{.name = "S"}});
-  s.subsets = byName(std::vector{SubsetDefinitionImpl{.name = "S"}, SubsetDefinitionImpl{.name = "B"}});
+      byName(std::vector{SlotDefinitionImpl({.name = "E"}), SlotDefinitionImpl({.name = "S"})});
+  s.subsets = byName(std::vector{SubsetDefinitionImpl({.name = "S"}), SubsetDefinitionImpl({.name = "B"})});
   auto sv = viewOf({s});
   const auto& elements = sv->elements();
   EXPECT_EQ(elements.at("Shared").elementType(), "class");
@@ -81,7 +81,7 @@ TEST(SchemaView, ElementsPrecedenceAndOrder) {
 
   // Two names: hash-trie order all the same (A digit 10, B digit 19).
   auto t = schema("t");
-  t.subsets = byName(std::vector{SubsetDefinitionImpl{.name = "B"}});
+  t.subsets = byName(std::vector{SubsetDefinitionImpl({.name = "B"})});
   t.classes = byName(std::vector{cls("A")});
   EXPECT_EQ(namesOf(viewOf({t})->elements()), (Names{"A", "B"}));
   EXPECT_TRUE(viewOf({schema("u")})->elements().empty());
@@ -90,7 +90,7 @@ TEST(SchemaView, ElementsPrecedenceAndOrder) {
 TEST(SchemaView, SchemaWithoutClasses) {
   auto sv = viewOf({schema("s")});
   EXPECT_TRUE(sv->classes().empty());
-  EXPECT_EQ(sv->root().id.original(), "s");
+  EXPECT_EQ(sv->root().id().original(), "s");
   EXPECT_EQ(sv->fallbackRange().name(), "string");
   EXPECT_EQ(failureMessage([&] { sv->classes().at("X"); }), "key not found: X");
 }
@@ -121,17 +121,17 @@ TEST(SchemaView, PrefixResolversOnePerIdTheLaterWins) {
 TEST(ElementViews, UrisAndNames) {
   auto s = schema("https://example.org/s");
   s.prefixes = prefixes({{"ex", "https://example.org/ns/"}});
-  auto thing = cls("thing");
-  thing.classUri = UriOrCurie::apply("ex:Thing");
-  auto bad = cls("bad");
-  bad.classUri = UriOrCurie::apply("nope:Bad");
-  auto bare = cls("bare");
-  bare.classUri = UriOrCurie::apply("Bare");
+  const auto withUri = [](const char* name, const char* uri) {
+    return cls(name).with([&](auto& v) { v.classUri = UriOrCurie::apply(uri); });
+  };
+  const auto thing = withUri("thing", "ex:Thing");
+  const auto bad = withUri("bad", "nope:Bad");
+  const auto bare = withUri("bare", "Bare");
   s.classes = byName(std::vector{cls("my_class"), cls("XMLReader"), cls("person record"), thing, bad, bare});
-  s.slotDefinitions = byName(std::vector{SlotDefinitionImpl{.name = "has part"}});
-  s.types = byName(std::vector{TypeDefinitionImpl{.name = "Gr\xC3\xB6\xC3\x9F" "e"}});
-  s.enums = byName(std::vector{EnumDefinitionImpl{.name = "my-enum"}});
-  s.subsets = byName(std::vector{SubsetDefinitionImpl{.name = "1st-pass"}, SubsetDefinitionImpl{.name = ""}});
+  s.slotDefinitions = byName(std::vector{SlotDefinitionImpl({.name = "has part"})});
+  s.types = byName(std::vector{TypeDefinitionImpl({.name = "Gr\xC3\xB6\xC3\x9F" "e"})});
+  s.enums = byName(std::vector{EnumDefinitionImpl({.name = "my-enum"})});
+  s.subsets = byName(std::vector{SubsetDefinitionImpl({.name = "1st-pass"}), SubsetDefinitionImpl({.name = ""})});
   auto sv = viewOf({s});
   const std::string p = "https://example.org/s/";
   EXPECT_EQ(sv->classes().at("my_class").uriStr(), p + "MyClass");
@@ -173,12 +173,9 @@ TEST(ElementViews, DefaultPrefixWithoutSlash) {
 
 TEST(ElementViews, AliasAndIsAny) {
   auto s = schema("https://example.org/s");
-  auto aliased = cls("x");
-  aliased.alias = "my alias";
-  auto any = cls("anything");
-  any.classUri = UriOrCurie::apply("zareva:Any");
-  auto lower = cls("other");
-  lower.classUri = UriOrCurie::apply("zareva:any");
+  const auto aliased = cls("x").with([](auto& v) { v.alias = "my alias"; });
+  const auto any = cls("anything").with([](auto& v) { v.classUri = UriOrCurie::apply("zareva:Any"); });
+  const auto lower = cls("other").with([](auto& v) { v.classUri = UriOrCurie::apply("zareva:any"); });
   s.classes = byName(std::vector{aliased, any, lower, cls("2nd class")});
   auto z = schema("https://w3id.org/zareva/x");
   z.prefixes = prefixes({{"zv", "https://w3id.org/zareva/"}});
@@ -195,12 +192,12 @@ TEST(ElementViews, AliasAndIsAny) {
 
 TEST(SlotViews, AncestorsAndDerivedRange) {
   auto slot = [](const char* name, std::optional<std::string> isA, std::vector<std::string> mixins) {
-    SlotDefinitionImpl s{.name = name};
+    SlotDefinitionImpl::Values s{.name = name};
     if (isA) s.isA = Ref<ref::SlotDefinition>(*isA);
     std::vector<Ref<ref::SlotDefinition>> refs;
     for (auto& m : mixins) refs.emplace_back(m);
     s.mixins = List<Ref<ref::SlotDefinition>>(refs);
-    return s;
+    return SlotDefinitionImpl(std::move(s));
   };
   struct Row {
     std::vector<SlotDefinitionImpl> slots;
@@ -222,21 +219,20 @@ TEST(SlotViews, AncestorsAndDerivedRange) {
     auto s = schema("s");
     s.slotDefinitions = byName(row.slots);
     auto sv = viewOf({s});
-    const SlotView& first = sv->slotDefinitions().at(row.slots.front().name);
+    const SlotView& first = sv->slotDefinitions().at(row.slots.front().name());
     Names parents, ancestors;
     for (const SlotView* v : first.parents()) parents.push_back(v->name());
     for (const SlotView* v : first.ancestorsWithSelf()) ancestors.push_back(v->name());
-    EXPECT_EQ(parents, row.parents) << row.slots.front().name;
-    EXPECT_EQ(ancestors, row.ancestors) << row.slots.front().name;
+    EXPECT_EQ(parents, row.parents) << row.slots.front().name();
+    EXPECT_EQ(ancestors, row.ancestors) << row.slots.front().name();
   }
 
   auto withDefault = schema("d");
   withDefault.defaultRange = Ref<ref::TypeDefinition>("D");
-  SlotDefinitionImpl ranged{.name = "r"};
-  ranged.range = Ref<ref::Element>("R");
-  withDefault.slotDefinitions = byName(std::vector{SlotDefinitionImpl{.name = "x"}, ranged});
+  const SlotDefinitionImpl ranged({.name = "r", .range = Ref<ref::Element>("R")});
+  withDefault.slotDefinitions = byName(std::vector{SlotDefinitionImpl({.name = "x"}), ranged});
   auto plain = schema("p");
-  plain.slotDefinitions = byName(std::vector{SlotDefinitionImpl{.name = "y"}});
+  plain.slotDefinitions = byName(std::vector{SlotDefinitionImpl({.name = "y"})});
   auto sv = viewOf({plain, withDefault});
   EXPECT_EQ(sv->slotDefinitions().at("x").derivedRange().name(), "D");
   EXPECT_EQ(sv->slotDefinitions().at("r").derivedRange().name(), "R");

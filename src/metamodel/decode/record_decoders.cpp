@@ -6,24 +6,23 @@ namespace zareva::metamodel {
 
 namespace decoding {
 
-FieldTable::FieldTable(const Node& mapping) {
-  entries_.reserve(mapping.entries().size());
-  for (const auto& [key, value] : mapping.entries())
-    if (key->isStringScalar()) entries_.emplace_back(key->text(), value.get());
-  if (entries_.size() > kLinearEntries) {
-    index_.reserve(entries_.size());
-    for (const auto& [key, value] : entries_) index_.insert_or_assign(key, value);
+void FoundFields::add(std::size_t field, const Node* value) {
+  Found* d = data();
+  std::size_t at = size_;
+  while (at > 0 && d[at - 1].field >= field) --at;
+  if (at < size_ && d[at].field == field) {
+    d[at].value = value;
+    return;
   }
-}
-
-const Node* FieldTable::find(std::string_view key) const {
-  if (entries_.size() > kLinearEntries) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : it->second;
+  if (heap_.empty() && size_ == kInline) heap_.assign(inline_, inline_ + kInline);
+  if (!heap_.empty()) {
+    heap_.insert(heap_.begin() + static_cast<std::ptrdiff_t>(at),
+                 Found{static_cast<std::uint16_t>(field), value});
+  } else {
+    for (std::size_t i = size_; i > at; --i) inline_[i] = inline_[i - 1];
+    inline_[at] = Found{static_cast<std::uint16_t>(field), value};
   }
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-    if (it->first == key) return it->second;
-  return nullptr;
+  ++size_;
 }
 
 void missingRequiredField(std::string_view key, std::string_view typeName, const Node& record) {
@@ -53,12 +52,12 @@ List<R> decodeRecordList(const yaml::Node& node) {
   return decoding::decodeAs(decoding::Tag<List<R>>{}, node);
 }
 
-#define ZAREVA_INSTANTIATE_DECODERS(R)                                              \
+#define ZAREVA_INSTANTIATE_DECODERS(R, FIELDS)                                      \
   template R decodeRecord<R>(const yaml::Node&, const std::optional<std::string>&); \
   template KeyedMap<R> decodeKeyedMap<R>(const yaml::Node&);                        \
   template List<R> decodeRecordList<R>(const yaml::Node&);
 
-ZAREVA_DECODED_RECORDS(ZAREVA_INSTANTIATE_DECODERS)
+ZAREVA_RECORD_TYPES(ZAREVA_INSTANTIATE_DECODERS)
 
 #undef ZAREVA_INSTANTIATE_DECODERS
 

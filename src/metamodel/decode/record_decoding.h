@@ -1,18 +1,23 @@
 #pragma once
 // The one record-decoding rule, written once over the record descriptors, and the generic
 // decoders of every kind of field value it calls. Only the decoder's own sources include this;
-// everyone else calls the named decoders of record_decoders.h.
+// everyone else calls the decoders of record_decoders.h.
 //
-// A record node is a mapping (its string keys looked up, each once, in declared field order) or
-// a null scalar (every field absent); a missing field takes its absent value, the identifier the
-// key handed down, a required field fails. The first failure in that order ends the decoding.
-// Recursion follows the document's nesting, which the composer bounds.
+// A record node is a mapping or a null scalar (every field absent). The mapping's keys are read
+// once each: a string key finds its field through the record's key table, built at compile time
+// (a repeated key takes its later value, other keys are skipped). The fields found are then
+// decoded in declared order, a missing field taking its absent value, the identifier the key
+// handed down, a required one failing: the first failure in declared order ends the decoding,
+// whatever the order of the document. Recursion follows the document's nesting, which the
+// composer bounds; each level's frame stays small.
+#include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,15 +27,11 @@
 
 namespace zareva::metamodel::decoding {
 
+using detail::BodyBuilder;
 using yaml::Node;
 
 template <class T>
 struct Tag {};
-
-// The type of field I of record R.
-template <Record R, std::size_t I>
-using FieldType =
-    std::remove_cvref_t<decltype(std::declval<const R&>().*std::get<I>(R::fieldPointers()))>;
 
 // Keyed records that also take a bare scalar for their one required field besides the key.
 template <class R>
@@ -50,18 +51,72 @@ inline constexpr bool kCompactForm<ExtensionImpl> = true;
 template <>
 inline constexpr bool kCompactForm<UniqueKeyImpl> = true;
 
-// The fields of a record's mapping as getFields reads them (string-keyed entries, a repeated
-// key taking its later value), held as views into the tree: no key is copied, and the few
-// entries of a typical body are searched without hashing.
-class FieldTable {
+// --- the key table: document key to field, open addressing over a hash of the key ---
+constexpr std::uint32_t keyHash(std::string_view key) {
+  std::uint32_t h = 2166136261u;
+  for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+template <Record R>
+struct KeyTable {
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * productArity<R>());
+  std::array<std::uint8_t, kSlots> fieldPlusOne{};  // 0: free
+
+  constexpr KeyTable() {
+    static_assert(productArity<R>() < 255);
+    for (std::size_t f = 0; f < productArity<R>(); ++f) {
+      std::size_t s = keyHash(R::kFields[f].key) & (kSlots - 1);
+      while (fieldPlusOne[s] != 0) {
+        // Two fields under one key could not both be read.
+        if (R::kFields[fieldPlusOne[s] - 1].key == R::kFields[f].key) throw "repeated document key";
+        s = (s + 1) & (kSlots - 1);
+      }
+      fieldPlusOne[s] = static_cast<std::uint8_t>(f + 1);
+    }
+  }
+
+  // The field under `key`, or -1.
+  int find(std::string_view key) const {
+    for (std::size_t s = keyHash(key) & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
+      const std::uint8_t f = fieldPlusOne[s];
+      if (f == 0) return -1;
+      if (R::kFields[f - 1].key == key) return f - 1;
+    }
+  }
+};
+
+template <Record R>
+inline constexpr KeyTable<R> kKeyTable{};
+
+// The values found in a mapping, by field in declared order; a repeated key keeps its later value.
+class FoundFields {
  public:
-  explicit FieldTable(const Node& mapping);
-  const Node* find(std::string_view key) const;
+  struct Found {
+    std::uint16_t field;
+    const Node* value;
+  };
+
+  void add(std::size_t field, const Node* value);
+  std::size_t size() const { return size_; }
+  const Found& operator[](std::size_t i) const { return data()[i]; }
+  // The fields found, as bits.
+  template <std::size_t W>
+  std::array<std::uint64_t, W> bits() const {
+    std::array<std::uint64_t, W> out{};
+    for (std::size_t i = 0; i < size_; ++i)
+      out[data()[i].field / 64] |= std::uint64_t{1} << (data()[i].field % 64);
+    return out;
+  }
 
  private:
-  static constexpr std::size_t kLinearEntries = 16;
-  std::vector<std::pair<std::string_view, const Node*>> entries_;
-  std::unordered_map<std::string_view, const Node*> index_;  // bodies with many entries
+  static constexpr std::size_t kInline = 12;
+  Found* data() { return heap_.empty() ? inline_ : heap_.data(); }
+  const Found* data() const { return heap_.empty() ? inline_ : heap_.data(); }
+
+  Found inline_[kInline];
+  std::vector<Found> heap_;  // once more fields are found than fit inline
+  std::size_t size_ = 0;
 };
 
 [[noreturn]] void missingRequiredField(std::string_view key, std::string_view typeName,
@@ -130,24 +185,33 @@ List<T> decodeAs(Tag<List<T>>, const Node& n) {
 template <Record R>
 KeyedMap<R> decodeAs(Tag<KeyedMap<R>>, const Node& n) {
   if (n.isMapping()) {
-    typename KeyedMap<R>::Entries entries(n.entries().size());
+    typename KeyedMap<R>::Builder entries(n.entries().size());
     for (const auto& [keyNode, valueNode] : n.entries()) {
       std::string key = decodeText(*keyNode);
-      auto record = std::make_shared<const R>(decodeKeyedValue<R>(*valueNode, key));
+      R record = decodeKeyedValue<R>(*valueNode, key);
       entries.insertOrAssign(std::move(key), std::move(record));
     }
-    return KeyedMap<R>(std::move(entries));
+    return std::move(entries).build();
   }
   if (isNullScalar(n)) return {};
   yaml::decodeError("map or null value", n);
 }
 
-// Kept out of line: a record's field list expands to one call per field, and the frames of
-// nested records stay small however deep the document nests.
+// --- one field into the record being built; one instance per field type, reached through the
+// record's table, so that a record's frame holds no code per field ---
+using FieldDecoder = void (*)(BodyBuilder&, std::size_t field, const Node& value);
+
 template <class T>
-[[gnu::noinline]] T decodePresent(const Node& value) {
-  return decodeAs(Tag<T>{}, value);
+void decodeInto(BodyBuilder& b, std::size_t field, const Node& value) {
+  b.make<T>(field, [&] { return decodeAs(Tag<T>{}, value); });
 }
+
+template <Record R>
+inline constexpr auto kFieldDecoders = [] {
+  std::array<FieldDecoder, productArity<R>()> out{};
+  R::forEachFieldType([&]<class T, std::size_t I>() { out[I] = &decodeInto<T>; });
+  return out;
+}();
 
 // --- the identifier from the key handed down ---
 inline Text fromKey(Tag<Text>, const std::string& key) { return key; }
@@ -155,59 +219,76 @@ inline UriOrCurie fromKey(Tag<UriOrCurie>, const std::string& key) {
   return UriOrCurie::apply(key);
 }
 
-// One field of a record: the value under its key, else its absent value, the key handed down,
-// or the required-field failure at the record's node.
-template <class T>
-void decodeField(T& out, const FieldMeta& meta, std::string_view typeName, const FieldTable* fields,
-                 const Node& record, const std::string* idHint) {
-  if (const Node* value = fields ? fields->find(meta.key) : nullptr) {
-    out = decodePresent<T>(*value);
-    return;
-  }
-  if (meta.flag == FieldFlag::Optional) return;  // the record was made with absent values
-  if constexpr (requires { fromKey(Tag<T>{}, *idHint); }) {
-    if (meta.flag == FieldFlag::Key && idHint) {
-      out = fromKey(Tag<T>{}, *idHint);
-      return;
-    }
-  }
-  missingRequiredField(meta.key, typeName, record);
-}
+using KeyFromHint = void (*)(BodyBuilder&, const std::string& key);
 
-// A stand-in for a field until it is decoded: absent, empty, false, or an empty text. Not
-// throwing where it cannot, so that making the record needs no unwinding code per field.
-template <class T>
-T blank() noexcept(std::is_nothrow_default_constructible_v<T>) {
-  if constexpr (std::is_default_constructible_v<T>)
-    return T{};
-  else if constexpr (std::is_same_v<T, UriOrCurie>)
-    return Uri(std::string());
-  else
-    return T(std::string());
-}
-
-// The record is made with stand-ins, then its fields are decoded one by one in declared order;
-// a failure leaves nothing but that one record to release.
+// How the record's key field takes the key handed down; null when it has no key field.
 template <Record R>
-R decodeFields(const FieldTable* fields, const Node& record, const std::string* idHint) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    R r{blank<FieldType<R, I>>()...};
-    constexpr auto pointers = R::fieldPointers();
-    (decodeField(r.*std::get<I>(pointers), R::kFields[I], R::kTypeName, fields, record, idHint),
-     ...);
-    return r;
+inline constexpr KeyFromHint kKeyFromHint = [] {
+  KeyFromHint out = nullptr;
+  R::forEachFieldType([&]<class T, std::size_t I>() {
+    if constexpr (I == 0 && requires { fromKey(Tag<T>{}, std::string()); }) {
+      if (R::kFields[0].flag == FieldFlag::Key)
+        out = [](BodyBuilder& b, const std::string& key) { b.put<T>(0, fromKey(Tag<T>{}, key)); };
+    }
+  });
+  return out;
+}();
+
+// The key and required fields, in declared order.
+template <Record R>
+inline constexpr auto kRequiredFields = [] {
+  std::array<std::uint16_t, productArity<R>()> out{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < productArity<R>(); ++i)
+    if (R::kFields[i].flag != FieldFlag::Optional) out[n++] = static_cast<std::uint16_t>(i);
+  return std::pair{out, n};
+}();
+
+template <Record R>
+void readKeys(const Node& mapping, FoundFields& found) {
+  for (const auto& [key, value] : mapping.entries()) {
+    if (!key->isStringScalar()) continue;
+    const int field = kKeyTable<R>.find(key->text());
+    if (field >= 0) found.add(static_cast<std::size_t>(field), &*value);
   }
-  (std::make_index_sequence<productArity<R>()>{});
+}
+
+// The fields found decoded in declared order, with the key and required fields that were not.
+template <Record R>
+R decodeFields(const FoundFields& found, const Node& record, const std::string* idHint) {
+  constexpr std::size_t kNone = productArity<R>();
+  const auto& [required, requiredCount] = kRequiredFields<R>;
+  auto candidates = found.template bits<R::kWords>();
+  if (idHint != nullptr && kKeyFromHint<R> != nullptr) candidates[0] |= 1;
+  BodyBuilder b(R::layout(), candidates.data());
+  std::size_t k = 0, r = 0;
+  for (;;) {
+    const std::size_t next = k < found.size() ? found[k].field : kNone;
+    const std::size_t missing = r < requiredCount ? required[r] : kNone;
+    if (next == kNone && missing == kNone) break;
+    if (next <= missing) {
+      kFieldDecoders<R>[next](b, next, *found[k].value);
+      ++k;
+      if (next == missing) ++r;
+      continue;
+    }
+    if (missing == 0 && idHint != nullptr && kKeyFromHint<R> != nullptr)
+      kKeyFromHint<R>(b, *idHint);
+    else
+      missingRequiredField(R::kFields[missing].key, R::kTypeName, record);
+    ++r;
+  }
+  return R(detail::AdoptBody{}, std::move(b).finish());
 }
 
 template <Record R>
 R decodeRecordNode(const Node& node, const std::string* idHint) {
-  if (node.isMapping()) {
-    const FieldTable fields(node);
-    return decodeFields<R>(&fields, node, idHint);
-  }
-  if (isNullScalar(node)) return decodeFields<R>(nullptr, node, idHint);
-  yaml::decodeError("map or null value", node);
+  FoundFields found;
+  if (node.isMapping())
+    readKeys<R>(node, found);
+  else if (!isNullScalar(node))
+    yaml::decodeError("map or null value", node);
+  return decodeFields<R>(found, node, idHint);
 }
 
 // A keyed-map value. Compact forms: a scalar is the required field (null and foreign-tagged
@@ -219,57 +300,28 @@ R decodeKeyedValue(const Node& node, const std::string& key) {
     static_assert(R::kFields[0].flag == FieldFlag::Key &&
                   R::kFields[1].flag == FieldFlag::Required);
     if (!node.isMapping()) {
-      if (node.isScalar() || std::is_same_v<R, UniqueKeyImpl>)
-        return R{fromKey(Tag<FieldType<R, 0>>{}, key), decodePresent<FieldType<R, 1>>(node)};
+      if (node.isScalar() || std::is_same_v<R, UniqueKeyImpl>) {
+        const std::uint64_t both[R::kWords] = {3};
+        BodyBuilder b(R::layout(), both);
+        kKeyFromHint<R>(b, key);
+        kFieldDecoders<R>[1](b, 1, node);
+        return R(detail::AdoptBody{}, std::move(b).finish());
+      }
       yaml::decodeError("map, string or null value", node);
     }
   }
   return decodeRecordNode<R>(node, &key);
 }
 
-// The record types, for instantiating the rule once per type. The instantiations are spread
-// over a few sources so that none of them grows too large to compile comfortably.
-#define ZAREVA_DECODED_RECORDS(X) \
-  X(AltDescriptionImpl)           \
-  X(AnnotationImpl)               \
-  X(AnonymousClassExpressionImpl) \
-  X(AnonymousEnumExpressionImpl)  \
-  X(AnonymousSlotExpressionImpl)  \
-  X(AnonymousTypeExpressionImpl)  \
-  X(ArrayExpressionImpl)          \
-  X(ClassDefinitionImpl)          \
-  X(ClassRuleImpl)                \
-  X(DimensionExpressionImpl)      \
-  X(EnumBindingImpl)              \
-  X(EnumDefinitionImpl)           \
-  X(EnumExpressionImpl)           \
-  X(ExampleImpl)                  \
-  X(ExtensionImpl)                \
-  X(ExtraSlotsExpressionImpl)     \
-  X(LocalNameImpl)                \
-  X(MatchQueryImpl)               \
-  X(PathExpressionImpl)           \
-  X(PatternExpressionImpl)        \
-  X(PermissibleValueImpl)         \
-  X(PrefixImpl)                   \
-  X(ReachabilityQueryImpl)        \
-  X(SchemaDefinitionImpl)         \
-  X(SettingImpl)                  \
-  X(SlotDefinitionImpl)           \
-  X(StructuredAliasImpl)          \
-  X(SubsetDefinitionImpl)         \
-  X(TypeDefinitionImpl)           \
-  X(TypeMappingImpl)              \
-  X(UniqueKeyImpl)                \
-  X(UnitOfMeasureImpl)
-
+// The rule is instantiated once per record type, spread over a few sources so that none of them
+// grows too large to compile comfortably.
 #define ZAREVA_RECORD_DECODER_INSTANCES(R)                                     \
   template R decodeRecordNode<R>(const Node& node, const std::string* idHint); \
   template R decodeKeyedValue<R>(const Node& node, const std::string& key);
-#define ZAREVA_EXTERN_RECORD_DECODERS(R)                                              \
+#define ZAREVA_EXTERN_RECORD_DECODERS(R, FIELDS)                                      \
   extern template R decodeRecordNode<R>(const Node& node, const std::string* idHint); \
   extern template R decodeKeyedValue<R>(const Node& node, const std::string& key);
 
-ZAREVA_DECODED_RECORDS(ZAREVA_EXTERN_RECORD_DECODERS)
+ZAREVA_RECORD_TYPES(ZAREVA_EXTERN_RECORD_DECODERS)
 
 }  // namespace zareva::metamodel::decoding

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "metamodel/decode/record_decoders.h"
+#include "metamodel/field_ops.h"
 #include "metamodel/records.h"
 #include "yaml/codec.h"
 #include "yaml/compose.h"

@@ -27,17 +27,17 @@ std::string failureOf(const std::string& classes) {
 TEST(KeyedMapTest, EntriesKeepDocumentOrder) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses:\n  B:\n  A:\n  C:\n  J:\n  D:\n  I:\n  E:\n  H:\n  F:\n  G:\n");
-  EXPECT_EQ(keysOf(schema.classes),
+  EXPECT_EQ(keysOf(schema.classes()),
             (std::vector<std::string>{"B", "A", "C", "J", "D", "I", "E", "H", "F", "G"}));
 }
 
 TEST(KeyedMapTest, RepeatedKeyKeepsFirstPlaceAndTakesLastRecord) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses:\n  A: {abstract: true}\n  B:\n  A: {mixin: true}\n");
-  EXPECT_EQ(keysOf(schema.classes), (std::vector<std::string>{"A", "B"}));
-  const ClassDefinitionImpl& a = **schema.classes.find("A");
-  EXPECT_FALSE(a.abstract);
-  EXPECT_TRUE(a.mixin);
+  EXPECT_EQ(keysOf(schema.classes()), (std::vector<std::string>{"A", "B"}));
+  const ClassDefinitionImpl& a = *schema.classes().find("A");
+  EXPECT_FALSE(a.abstract());
+  EXPECT_TRUE(a.mixin());
   // Every occurrence is decoded, also one that a later entry replaces.
   EXPECT_TRUE(failureOf("{A: {abstract: 1}, A: {}}").starts_with("Expected boolean value at 2:24"));
 }
@@ -49,24 +49,24 @@ TEST(KeyedMapTest, RepeatedKeyOfABodyTakesItsLaterValue) {
   const std::string bodies[] = {"rank: 1\nrank: 2\n", "rank: 1\n" + many + "rank: 2\n"};
   for (const std::string& body : bodies) {
     SCOPED_TRACE(body);
-    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body, "s").rank, 2);
-    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body + "1: 3\n", "s").rank, 2);
+    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body, "s").rank(), 2);
+    EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(body + "1: 3\n", "s").rank(), 2);
   }
 }
 
 TEST(KeyedMapTest, KeyIsTheIdentifierUnlessTheBodyNamesOne) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses:\n  Person: {name: Human}\n  Other: {}\n  Empty:\n");
-  EXPECT_EQ((*schema.classes.find("Person"))->name, "Human");
-  EXPECT_EQ((*schema.classes.find("Other"))->name, "Other");
-  EXPECT_EQ(**schema.classes.find("Empty"), (ClassDefinitionImpl{.name = "Empty"}));
+  EXPECT_EQ(schema.classes().find("Person")->name(), "Human");
+  EXPECT_EQ(schema.classes().find("Other")->name(), "Other");
+  EXPECT_EQ(*schema.classes().find("Empty"), (ClassDefinitionImpl({.name = "Empty"})));
   EXPECT_TRUE(failureOf("{Person: {name: }}").starts_with("Expected string value at 2:25"));
 }
 
 TEST(KeyedMapTest, KeysAreTextScalarsAsWritten) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses: {1: , 1.50: , true: , 'null': , '': }\n");
-  EXPECT_EQ(keysOf(schema.classes), (std::vector<std::string>{"1", "1.50", "true", "null", ""}));
+  EXPECT_EQ(keysOf(schema.classes()), (std::vector<std::string>{"1", "1.50", "true", "null", ""}));
   EXPECT_TRUE(failureOf("{~: }").starts_with("Expected string value at 2:10"));
   EXPECT_TRUE(failureOf("{[a]: }").starts_with("Expected string value at 2:10"));
   // The key is read before its value, and entries one after the other.
@@ -75,8 +75,8 @@ TEST(KeyedMapTest, KeysAreTextScalarsAsWritten) {
 }
 
 TEST(KeyedMapTest, MapNodeForms) {
-  EXPECT_TRUE(decodeYaml<SchemaDefinitionImpl>("name: s\nid: x\nclasses: ~").classes.empty());
-  EXPECT_TRUE(decodeYaml<SchemaDefinitionImpl>("name: s\nid: x\nclasses: {}").classes.empty());
+  EXPECT_TRUE(decodeYaml<SchemaDefinitionImpl>("name: s\nid: x\nclasses: ~").classes().empty());
+  EXPECT_TRUE(decodeYaml<SchemaDefinitionImpl>("name: s\nid: x\nclasses: {}").classes().empty());
   EXPECT_TRUE(failureOf("[]").starts_with("Expected map or null value at 2:9"));
   EXPECT_TRUE(failureOf("word").starts_with("Expected map or null value at 2:9"));
   EXPECT_TRUE(failureOf("{A: [a]}").starts_with("Expected map or null value at 2:13"));
@@ -203,19 +203,19 @@ TEST(SchemaRootTest, FieldsOfTheRoot) {
       "name: 42\nid: 7\nslots: {a: }\nslot_definitions: {b: }\nclasses: {A: }\n"
       "classes: {B: }\nprefixes: {ex: 'http://example.org/'}\nimports: zareva:types\n");
   const SchemaDefinitionImpl schema = decodeSchemaDefinition(*root);
-  EXPECT_EQ(schema.name, "42");
-  EXPECT_EQ(schema.id, Uri("7"));
-  EXPECT_EQ(keysOf(schema.slotDefinitions), std::vector<std::string>{"a"});
-  EXPECT_EQ(keysOf(schema.classes), std::vector<std::string>{"B"});
-  EXPECT_EQ((*schema.prefixes.find("ex"))->prefixReference, Uri("http://example.org/"));
-  EXPECT_EQ(schema.imports, List<UriOrCurie>{UriOrCurie::apply("zareva:types")});
+  EXPECT_EQ(schema.name(), "42");
+  EXPECT_EQ(schema.id(), Uri("7"));
+  EXPECT_EQ(keysOf(schema.slotDefinitions()), std::vector<std::string>{"a"});
+  EXPECT_EQ(keysOf(schema.classes()), std::vector<std::string>{"B"});
+  EXPECT_EQ(schema.prefixes().find("ex")->prefixReference(), Uri("http://example.org/"));
+  EXPECT_EQ(schema.imports(), List<UriOrCurie>{UriOrCurie::apply("zareva:types")});
 }
 
 TEST(SchemaRootTest, HintStandsInForAMissingName) {
   const yaml::NodePtr root = yaml::compose("id: x\n");
-  EXPECT_EQ(decodeSchemaDefinition(*root, "hinted").name, "hinted");
+  EXPECT_EQ(decodeSchemaDefinition(*root, "hinted").name(), "hinted");
   const yaml::NodePtr named = yaml::compose("name: own\nid: x\n");
-  EXPECT_EQ(decodeSchemaDefinition(*named, "hinted").name, "own");
+  EXPECT_EQ(decodeSchemaDefinition(*named, "hinted").name(), "own");
 }
 
 }  // namespace

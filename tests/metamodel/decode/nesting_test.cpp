@@ -35,11 +35,11 @@ void* decodeOnThread(void* arg) {
   try {
     const yaml::NodePtr root = yaml::compose(job->text);
     const SchemaDefinitionImpl schema = decodeSchemaDefinition(*root);
-    const SlotDefinitionImpl& slot = **schema.slotDefinitions.find("s");
-    const List<AnonymousSlotExpressionImpl>* anyOf = &slot.anyOf;
+    const SlotDefinitionImpl& slot = *schema.slotDefinitions().find("s");
+    const List<AnonymousSlotExpressionImpl>* anyOf = &slot.anyOf();
     while (!anyOf->empty()) {
       ++job->depth;
-      anyOf = &(*anyOf)[0].anyOf;
+      anyOf = &(*anyOf)[0].anyOf();
     }
   } catch (...) {
     job->failed = true;

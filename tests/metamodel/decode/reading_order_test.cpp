@@ -15,10 +15,6 @@
 namespace zareva::metamodel {
 namespace {
 
-template <Record R, std::size_t I>
-using FieldType =
-    std::remove_cvref_t<decltype(std::declval<const R&>().*std::get<I>(R::fieldPointers()))>;
-
 template <class T>
 constexpr bool kIsList = false;
 template <class T>
@@ -34,19 +30,13 @@ struct KeyPlan {
 template <Record R>
 std::vector<KeyPlan> keyPlans() {
   std::vector<KeyPlan> plans;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (
-        [&] {
-          using T = FieldType<R, I>;
-          const char* failing = "[[x]]";  // no text, number, flag, record or map
-          if constexpr (kIsList<T>) failing = "{x: y}";
-          if constexpr (std::is_same_v<T, ZarevaAny> || std::is_same_v<T, Opt<ZarevaAny>>)
-            failing = nullptr;
-          plans.push_back({std::string(R::kFields[I].key), R::kFields[I].flag, failing});
-        }(),
-        ...);
-  }
-  (std::make_index_sequence<productArity<R>()>{});
+  R::forEachFieldType([&]<class T, std::size_t I>() {
+    const char* failing = "[[x]]";  // no text, number, flag, record or map
+    if constexpr (kIsList<T>) failing = "{x: y}";
+    if constexpr (std::is_same_v<T, ZarevaAny> || std::is_same_v<T, Opt<ZarevaAny>>)
+      failing = nullptr;
+    plans.push_back({std::string(R::kFields[I].key), R::kFields[I].flag, failing});
+  });
   return plans;
 }
 

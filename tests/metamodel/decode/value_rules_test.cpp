@@ -210,9 +210,9 @@ TEST(ValueRulesTest, AnyValueReadsBackAsTheSameNode) {
     const yaml::NodePtr written = yaml::compose(v);
     const auto array = testsupport::decodeYaml<ArrayExpressionImpl>(
         std::string("maximum_number_dimensions: ") + v);
-    ASSERT_TRUE(array.maximumNumberDimensions.has_value());
-    const yaml::NodePtr reread = yaml::compose(array.maximumNumberDimensions->yaml());
-    EXPECT_TRUE(yaml::sameContent(*reread, *written)) << array.maximumNumberDimensions->yaml();
+    ASSERT_TRUE(array.maximumNumberDimensions().has_value());
+    const yaml::NodePtr reread = yaml::compose(array.maximumNumberDimensions()->yaml());
+    EXPECT_TRUE(yaml::sameContent(*reread, *written)) << array.maximumNumberDimensions()->yaml();
   }
 }
 
@@ -278,7 +278,7 @@ TEST(ValueRulesTest, NodeWithoutPositionShowsItsText) {
   const yaml::NodePtr built = yaml::Node::mapping(
       {{yaml::Node::scalar("rank"), yaml::Node::scalar("x", yaml::tags::kStr)}});
   try {
-    decodeSlotDefinition(*built, "s");
+    decodeRecord<SlotDefinitionImpl>(*built, "s");
     FAIL();
   } catch (const yaml::DecodeError& e) {
     EXPECT_EQ(*e.message(), "Expected 32-bit signed integer number value but got:\nx\n");
