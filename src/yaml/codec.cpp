@@ -8,7 +8,7 @@ Fields getFields(const Node& mapping) {
   Fields fields;
   fields.reserve(mapping.entries().size());
   for (const auto& [key, value] : mapping.entries())
-    if (key->isStringScalar()) fields.insert_or_assign(key->text(), value);
+    if (key->isStringScalar()) fields.insert_or_assign(std::string(key->text()), value);
   return fields;
 }
 

@@ -44,10 +44,11 @@ class DecodeError : public runtime::RuntimeFailure {
   std::optional<SourceRange> sourceRange_;
 };
 
-using Fields = std::unordered_map<std::string, NodePtr>;
+using Fields = std::unordered_map<std::string, const Node*>;
 
 // The named fields of a mapping: string-tagged scalar keys to their values, a repeated key
-// taking its last value. Other keys (numbers, Booleans, null, collections) are skipped.
+// taking its last value. Other keys (numbers, Booleans, null, collections) are skipped. The
+// values are the mapping's own: valid while it is.
 Fields getFields(const Node& mapping);
 
 // The message of a decode error for `node`, which was expected to be `what`.

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <iterator>
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -49,7 +50,7 @@ struct Size {
 };
 
 struct Anchored {
-  NodePtr node;
+  const Node* node = nullptr;
   std::uint64_t openFrame = 0;  // the id of the collection still being read, else 0
   Size size;
 };
@@ -57,7 +58,10 @@ struct Anchored {
 class Composer {
  public:
   explicit Composer(std::string_view text)
-      : text_(text), cursor_(text), lines_(DocumentLines::of(text)) {
+      : text_(text),
+        cursor_(text),
+        // A document's nodes take about five times its text.
+        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), 5 * text.size())) {
     if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
@@ -73,10 +77,7 @@ class Composer {
 
  private:
   Position at(const yaml_mark_t& mark) { return cursor_.at(mark); }
-  SourceRange range(const yaml_mark_t& start, const yaml_mark_t& end) {
-    Position s = at(start);
-    return SourceRange{s, at(end), lines_};
-  }
+  const DocumentLines& lines() const { return tree_->lines(); }
   [[noreturn]] void composerError(const std::string& problem, const yaml_mark_t& mark) {
     throw YamlError(YamlErrorKind::Composer, problem + describe(at(mark)), std::nullopt);
   }
@@ -87,22 +88,22 @@ class Composer {
   void alias(const yaml_event_t& e);
   void collectionStart(const yaml_event_t& e, bool mapping);
   void collectionEnd(const yaml_event_t& e);
-  void add(NodePtr node, Size size);
+  void add(const Node* node, Size size);
 
   std::string_view text_;
   PositionCursor cursor_;
-  DocumentLines lines_;
+  std::shared_ptr<detail::Tree> tree_;
   yaml_parser_t parser_{};
   std::vector<Frame> stack_;
-  // The children of all open collections, innermost last: each collection then allocates its
-  // item or entry vector once, at its exact size.
-  std::vector<NodePtr> children_;
+  // The children of all open collections, innermost last: each collection then takes its items
+  // or entries at their exact number.
+  std::vector<const Node*> children_;
   std::unordered_map<std::string, Anchored> anchors_;
   std::uint64_t nextFrameId_ = 1;
   std::size_t documents_ = 0;
   std::size_t collectionAliases_ = 0;
   std::uint64_t aliasedNodes_ = 0;
-  NodePtr root_;
+  const Node* root_ = nullptr;
 };
 
 NodePtr Composer::run() {
@@ -119,9 +120,9 @@ NodePtr Composer::run() {
       case YAML_SEQUENCE_END_EVENT:
       case YAML_MAPPING_END_EVENT: collectionEnd(e); break;
       case YAML_STREAM_END_EVENT:
-        if (root_) return root_;
         // An empty stream reads as null, placed over the whole (blank or comment-only) text.
-        return Node::scalar("", tags::kNull, SourceRange{Position{}, at(e.end_mark), lines_});
+        if (!root_) root_ = tree_->scalar("", tags::kNull, 0, at(e.end_mark).offset);
+        return detail::Tree::hold(std::move(tree_), root_);
       default: break;  // stream start, document end
     }
   }
@@ -138,7 +139,7 @@ void Composer::libraryError() {
       const Position where = at(p.problem_mark);
       message += problem + describe(where);
       const auto kind = p.error == YAML_SCANNER_ERROR ? YamlErrorKind::Scanner : YamlErrorKind::Parser;
-      throw YamlError(kind, std::move(message), SourceRange{where, std::nullopt, lines_});
+      throw YamlError(kind, std::move(message), SourceRange{where, std::nullopt, lines()});
     }
     case YAML_READER_ERROR:
       throw YamlError(YamlErrorKind::Other,
@@ -168,10 +169,11 @@ void Composer::scalar(const yaml_event_t& e) {
     tag = tags::kStr;
   else
     tag = view(s.tag);
-  NodePtr node = Node::scalar(std::string(value), tag, range(e.start_mark, e.end_mark));
+  const std::int64_t start = at(e.start_mark).offset;
+  const Node* node = tree_->scalar(value, tag, start, at(e.end_mark).offset);
   // A later definition replaces an earlier one for the aliases that follow it.
   if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, Size{}});
-  add(std::move(node), Size{});
+  add(node, Size{});
 }
 
 void Composer::alias(const yaml_event_t& e) {
@@ -220,42 +222,32 @@ void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
 void Composer::collectionEnd(const yaml_event_t& e) {
   Frame f = std::move(stack_.back());
   stack_.pop_back();
-  SourceRange r{f.start, at(e.end_mark), lines_};
-  const auto first = children_.begin() + static_cast<std::ptrdiff_t>(f.firstChild);
   const std::string_view tag = !f.explicitTag.empty() ? std::string_view(f.explicitTag)
                               : f.mapping               ? tags::kMap
                                                         : tags::kSeq;
-  NodePtr node;
-  if (f.mapping) {
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<std::size_t>(children_.end() - first) / 2);
-    for (auto it = first; it != children_.end(); it += 2)
-      entries.emplace_back(std::move(it[0]), std::move(it[1]));
-    node = Node::mapping(std::move(entries), tag, std::move(r));
-  } else {
-    node = Node::sequence(std::vector<NodePtr>(std::make_move_iterator(first),
-                                               std::make_move_iterator(children_.end())),
-                          tag, std::move(r));
-  }
-  children_.erase(first, children_.end());
+  const std::span<const Node* const> children(children_.data() + f.firstChild,
+                                              children_.size() - f.firstChild);
+  const Node* node = tree_->collection(f.mapping ? NodeKind::Mapping : NodeKind::Sequence,
+                                       children, tag, f.start.offset, at(e.end_mark).offset);
+  children_.resize(f.firstChild);
   if (!f.anchor.empty()) {
     auto it = anchors_.find(f.anchor);
     // Unless a definition inside the collection has taken the name over since.
     if (it != anchors_.end() && it->second.openFrame == f.id)
       it->second = Anchored{node, 0, Size{f.expanded, f.height}};
   }
-  add(std::move(node), Size{f.expanded, f.height});
+  add(node, Size{f.expanded, f.height});
 }
 
-void Composer::add(NodePtr node, Size size) {
+void Composer::add(const Node* node, Size size) {
   if (stack_.empty()) {
-    root_ = std::move(node);
+    root_ = node;
     return;
   }
   Frame& parent = stack_.back();
   parent.expanded += size.expanded;
   if (size.height >= parent.height) parent.height = size.height + 1;
-  children_.push_back(std::move(node));
+  children_.push_back(node);
 }
 
 }  // namespace

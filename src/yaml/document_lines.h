@@ -8,6 +8,7 @@
 //   if (lines) std::string second = (*lines)[1];   // "b: 2"
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,8 @@ class DocumentLines {
   // The text split at every line feed; a CR before the LF stays on its line.
   const Lines& operator*() const;
   const Lines* operator->() const { return &**this; }
+  // The line and column of an offset in UTF-16 code units, as a Position holds them.
+  std::pair<std::int32_t, std::int32_t> lineAndColumn(std::int64_t offset) const;
   // The same document.
   friend bool operator==(const DocumentLines& a, const DocumentLines& b) { return a.doc_ == b.doc_; }
 
@@ -48,6 +51,7 @@ class DocumentLines {
     std::atomic<std::size_t> refs{1};
     const std::string text;
     runtime::Lazy<Lines> lines;
+    runtime::Lazy<std::vector<std::int64_t>> lineStarts;  // in UTF-16 code units
   };
 
   explicit DocumentLines(Document* doc) : doc_(doc) {}

@@ -19,6 +19,12 @@ yaml_char_t* chars(const std::string& s) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(s.c_str()));
 }
 
+// A text with its length: libyaml refuses a null pointer, which an empty view may hold.
+yaml_char_t* chars(std::string_view s) {
+  static const char kEmpty[] = "";
+  return reinterpret_cast<yaml_char_t*>(const_cast<char*>(s.empty() ? kEmpty : s.data()));
+}
+
 // What libyaml's emitter writes unescaped; characters beyond the Basic Multilingual Plane only
 // when they reach it in disguise (`supplementary`), else as \U escapes in double quotes.
 bool isPrintable(char32_t c, bool supplementary) {
@@ -137,19 +143,18 @@ void Emitter::node(const Node& n) {
 
 void Emitter::scalar(const Node& n) {
   const std::string& tag = n.tag();
-  const std::string& text = n.text();
-  static const std::string kEmpty;
-  const std::string* value = &text;
+  const std::string_view text = n.text();
+  std::string_view value = text;
   std::string encoded;
   if (codec_ && SupplementaryCodec::applies(text)) {
     encoded = codec_->encode(text);
-    value = &encoded;
+    value = encoded;
   }
   bool writeTag = true;
   yaml_scalar_style_t style = YAML_PLAIN_SCALAR_STYLE;
   const bool plain = plainWritable(text, codec_.has_value());
   if (tag == tags::kNull) {
-    value = &kEmpty;  // the tag alone: "!!null"
+    value = {};  // the tag alone: "!!null"
   } else if (tag == tags::kStr) {
     writeTag = false;
     if (!plain || resolvePlainScalar(text) != tags::kStr) style = YAML_DOUBLE_QUOTED_SCALAR_STYLE;
@@ -163,8 +168,8 @@ void Emitter::scalar(const Node& n) {
   const bool implicitPlain = !writeTag && style == YAML_PLAIN_SCALAR_STYLE;
   const bool implicitQuoted = !writeTag && tag == tags::kStr;
   yaml_event_t e;
-  emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tag) : nullptr, chars(*value),
-                                    static_cast<int>(value->size()), implicitPlain,
+  emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tag) : nullptr, chars(value),
+                                    static_cast<int>(value.size()), implicitPlain,
                                     implicitQuoted, style),
        e);
 }

@@ -1,7 +1,15 @@
 #include "yaml/node.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "runtime/failure.h"
+
 namespace zareva::yaml {
-namespace {
+
+namespace detail {
 
 const std::string* coreTag(std::string_view tag) {
   static const std::string kCore[] = {std::string(tags::kStr),   std::string(tags::kNull),
@@ -14,63 +22,161 @@ const std::string* coreTag(std::string_view tag) {
   return nullptr;
 }
 
+namespace {
+
+// Blocks grow to this size; a document needs about five times its text in nodes.
+constexpr std::size_t kMaxBlock = std::size_t{1} << 20;
+constexpr std::size_t kMinBlock = std::size_t{1} << 12;
+
+std::uint32_t checkedSize(std::size_t n) {
+  if (n > std::numeric_limits<std::uint32_t>::max())
+    throw runtime::RuntimeFailure("YAML node too large");
+  return static_cast<std::uint32_t>(n);
+}
+
 }  // namespace
 
-Node::Node(NodeKind kind, std::string_view tag, std::optional<SourceRange> range)
-    : kind_(kind), tag_(coreTag(tag)), range_(std::move(range)) {
-  if (tag_ == nullptr) {
-    ownTag_ = std::make_unique<const std::string>(tag);
-    tag_ = ownTag_.get();
+Tree::Tree(DocumentLines lines, std::size_t expectedBytes)
+    : lines_(std::move(lines)), blockSize_(std::clamp(expectedBytes, kMinBlock, kMaxBlock)) {}
+
+Tree::~Tree() {
+  for (void* block : blocks_) ::operator delete(block);
+}
+
+void* Tree::allocate(std::size_t bytes) {
+  bytes = (bytes + 7) / 8 * 8;
+  if (static_cast<std::size_t>(end_ - next_) < bytes) {
+    const std::size_t size = std::max(blockSize_, bytes);
+    blocks_.reserve(blocks_.size() + 1);
+    next_ = static_cast<char*>(::operator new(size));
+    end_ = next_ + size;
+    blocks_.push_back(next_);
+    blockSize_ = std::min(blockSize_ * 2, kMaxBlock);
   }
+  void* at = next_;
+  next_ += bytes;
+  return at;
 }
 
-Node::Node(const Node& other) : Node(other.kind_, *other.tag_, other.range_) {
-  content_ = other.content_;
+const std::string* Tree::tagOf(std::string_view tag) {
+  if (const std::string* core = coreTag(tag)) return core;
+  return &*ownTags_.emplace(tag).first;
 }
 
-Node& Node::operator=(const Node& other) {
-  if (this != &other) {
-    Node copy(other);
-    kind_ = copy.kind_;
-    ownTag_ = std::move(copy.ownTag_);
-    tag_ = ownTag_ ? ownTag_.get() : copy.tag_;
-    range_ = std::move(copy.range_);
-    content_ = std::move(copy.content_);
+const Node* Tree::place(NodeKind kind, std::string_view tag, const void* data, std::size_t size,
+                        std::int64_t start, std::int64_t end) {
+  Node* n = ::new (allocate(sizeof(Node))) Node(kind, tagOf(tag), data, checkedSize(size));
+  n->origin_ = &lines_;
+  n->start_ = start;
+  n->end_ = end;
+  return n;
+}
+
+const Node* Tree::scalar(std::string_view text, std::string_view tag, std::int64_t start,
+                         std::int64_t end) {
+  char* chars = nullptr;
+  if (!text.empty()) {
+    chars = static_cast<char*>(allocate(text.size()));
+    std::memcpy(chars, text.data(), text.size());
   }
-  return *this;
+  return place(NodeKind::Scalar, tag, chars, text.size(), start, end);
 }
 
-const std::string& Node::emptyText() {
-  static const std::string empty;
-  return empty;
-}
-const std::vector<NodePtr>& Node::emptyItems() {
-  static const std::vector<NodePtr> empty;
-  return empty;
-}
-const std::vector<Entry>& Node::emptyEntries() {
-  static const std::vector<Entry> empty;
-  return empty;
-}
-
-NodePtr Node::scalar(std::string text, std::string_view tag, std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Scalar, tag, std::move(range));
-  n->content_ = std::move(text);
-  return n;
+const Node* Tree::collection(NodeKind kind, std::span<const Node* const> children,
+                             std::string_view tag, std::int64_t start, std::int64_t end) {
+  void* data = nullptr;
+  if (!children.empty()) {
+    data = allocate(children.size() * sizeof(const Node*));
+    std::memcpy(data, children.data(), children.size() * sizeof(const Node*));
+  }
+  // A mapping's keys and values in turn are exactly its entries.
+  static_assert(sizeof(MappingEntry) == 2 * sizeof(const Node*));
+  const std::size_t size = kind == NodeKind::Mapping ? children.size() / 2 : children.size();
+  return place(kind, tag, data, size, start, end);
 }
 
-NodePtr Node::sequence(std::vector<NodePtr> items, std::string_view tag,
-                       std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Sequence, tag, std::move(range));
-  n->content_ = std::move(items);
-  return n;
+NodePtr Tree::hold(std::shared_ptr<Tree> tree, const Node* root) { return NodePtr(std::move(tree), root); }
+
+// A node made on its own, holding its text or its children.
+struct BuiltNode {
+  BuiltNode(NodeKind kind, std::string_view tag)
+      : ownTag(coreTag(tag) ? nullptr : std::make_unique<const std::string>(tag)),
+        node(kind, ownTag ? ownTag.get() : coreTag(tag), nullptr, 0) {
+    node.origin_ = this;
+    node.built_ = true;
+  }
+  BuiltNode(const BuiltNode&) = delete;
+  BuiltNode& operator=(const BuiltNode&) = delete;
+  // Children whose last holder this is are emptied here first, so that a deep tree is released
+  // in a loop rather than by recursion.
+  ~BuiltNode() {
+    std::vector<NodePtr> pending = std::move(children);
+    while (!pending.empty()) {
+      NodePtr child = std::move(pending.back());
+      pending.pop_back();
+      if (child.use_count() == 1 && child->built_) {
+        auto& grandchildren = const_cast<BuiltNode*>(static_cast<const BuiltNode*>(child->origin_))->children;
+        for (NodePtr& g : grandchildren) pending.push_back(std::move(g));
+        grandchildren.clear();
+      }
+    }
+  }
+
+  std::unique_ptr<const std::string> ownTag;
+  Node node;
+  std::string text;
+  std::vector<NodePtr> children;
+  std::vector<const Node*> items;
+  std::vector<MappingEntry> entries;
+
+  static NodePtr hold(std::shared_ptr<BuiltNode> b) {
+    const Node* n = &b->node;
+    return NodePtr(std::move(b), n);
+  }
+};
+
+}  // namespace detail
+
+std::optional<SourceRange> Node::range() const {
+  if (built_) return std::nullopt;
+  const auto& lines = *static_cast<const DocumentLines*>(origin_);
+  const auto at = [&](std::int64_t offset) {
+    const auto [line, column] = lines.lineAndColumn(offset);
+    return Position{offset, line, column};
+  };
+  return SourceRange{at(start_), at(end_), lines};
 }
 
-NodePtr Node::mapping(std::vector<Entry> entries, std::string_view tag,
-                      std::optional<SourceRange> range) {
-  auto n = std::make_shared<Node>(NodeKind::Mapping, tag, std::move(range));
-  n->content_ = std::move(entries);
-  return n;
+NodePtr Node::scalar(std::string text, std::string_view tag) {
+  auto b = std::make_shared<detail::BuiltNode>(NodeKind::Scalar, tag);
+  b->text = std::move(text);
+  b->node.data_ = b->text.data();
+  b->node.size_ = detail::checkedSize(b->text.size());
+  return detail::BuiltNode::hold(std::move(b));
+}
+
+NodePtr Node::sequence(std::vector<NodePtr> items, std::string_view tag) {
+  auto b = std::make_shared<detail::BuiltNode>(NodeKind::Sequence, tag);
+  b->items.reserve(items.size());
+  for (const NodePtr& item : items) b->items.push_back(item.get());
+  b->children = std::move(items);
+  b->node.data_ = b->items.data();
+  b->node.size_ = detail::checkedSize(b->items.size());
+  return detail::BuiltNode::hold(std::move(b));
+}
+
+NodePtr Node::mapping(std::vector<Entry> entries, std::string_view tag) {
+  auto b = std::make_shared<detail::BuiltNode>(NodeKind::Mapping, tag);
+  b->entries.reserve(entries.size());
+  b->children.reserve(2 * entries.size());
+  for (auto& [key, value] : entries) {
+    b->entries.emplace_back(key.get(), value.get());
+    b->children.push_back(std::move(key));
+    b->children.push_back(std::move(value));
+  }
+  b->node.data_ = b->entries.data();
+  b->node.size_ = detail::checkedSize(b->entries.size());
+  return detail::BuiltNode::hold(std::move(b));
 }
 
 bool sameContent(const Node& a, const Node& b) {

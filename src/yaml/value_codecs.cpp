@@ -43,7 +43,7 @@ MultilingualText decodeLanguageMapping(const Node& mapping) {
       decodeError("A langauge tag string (key of multilingual string mapping)", *key);
     if (!value->isStringScalar())
       decodeError("A string in a language specified by the lang tag", *value);
-    texts.insertOrAssign(key->text(), value->text());
+    texts.insertOrAssign(std::string(key->text()), std::string(value->text()));
   }
   return MultilingualText(std::move(texts));
 }
@@ -52,7 +52,7 @@ MultilingualText decodeLanguageMapping(const Node& mapping) {
 
 LocalizedText LocalizedTextCodec::decode(const Node& node) const {
   if (node.isMapping()) return decodeLanguageMapping(node);
-  if (node.isStringScalar()) return PlainText(node.text());
+  if (node.isStringScalar()) return PlainText(std::string(node.text()));
   decodeError("Localized string (plain string or language to string mapping)", node);
 }
 

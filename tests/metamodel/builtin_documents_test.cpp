@@ -16,7 +16,7 @@ using yaml::NodePtr;
 
 const yaml::Node* member(const yaml::Node& map, std::string_view key) {
   for (const auto& [k, v] : map.entries())
-    if (k->isScalar() && k->text() == key) return v.get();
+    if (k->isScalar() && k->text() == key) return v;
   return nullptr;
 }
 
@@ -105,7 +105,7 @@ TEST_P(BuiltinDocument, HeaderAndTopLevelCountsMatch) {
 
   std::vector<std::string> imports;
   if (const yaml::Node* v = member(*root, "imports"))
-    for (const NodePtr& item : v->items()) imports.push_back(item->text());
+    for (const yaml::Node* item : v->items()) imports.emplace_back(item->text());
   std::vector<std::string> want;
   for (const std::string& name : e.imports) want.push_back("zareva:" + name);
   EXPECT_EQ(imports, want);

@@ -12,7 +12,7 @@ using yaml::Node;
 
 const Node* child(const Node& map, std::string_view key) {
   for (const auto& [k, v] : map.entries())
-    if (k->isScalar() && k->text() == key) return v.get();
+    if (k->isScalar() && k->text() == key) return v;
   return nullptr;
 }
 
@@ -23,13 +23,13 @@ bool isNull(const Node* n) {
 std::optional<std::string> textOf(const Node& map, std::string_view key) {
   const Node* n = child(map, key);
   if (isNull(n) || !n->isScalar()) return std::nullopt;
-  return n->text();
+  return std::string(n->text());
 }
 
 std::optional<bool> flagOf(const Node& map, std::string_view key) {
   const Node* n = child(map, key);
   if (isNull(n) || !n->isScalar() || n->tag() != yaml::tags::kBool) return std::nullopt;
-  std::string t = n->text();
+  std::string t(n->text());
   for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return t == "true";
 }
@@ -37,7 +37,7 @@ std::optional<bool> flagOf(const Node& map, std::string_view key) {
 std::optional<int> integerOf(const Node& map, std::string_view key) {
   const Node* n = child(map, key);
   if (isNull(n) || !n->isScalar() || n->tag() != yaml::tags::kInt) return std::nullopt;
-  return std::stoi(n->text());
+  return std::stoi(std::string(n->text()));
 }
 
 // A sequence of scalars, or a lone scalar standing for a one-element list.
@@ -46,10 +46,10 @@ std::vector<std::string> namesOf(const Node& map, std::string_view key) {
   std::vector<std::string> out;
   if (isNull(n)) return out;
   if (n->isScalar()) {
-    out.push_back(n->text());
+    out.emplace_back(n->text());
   } else {
     for (const auto& item : n->items())
-      if (item->isScalar()) out.push_back(item->text());
+      if (item->isScalar()) out.emplace_back(item->text());
   }
   return out;
 }
@@ -59,7 +59,7 @@ std::vector<std::pair<std::string, const Node*>> entriesOf(const Node& map, std:
   std::vector<std::pair<std::string, const Node*>> out;
   const Node* n = child(map, key);
   if (n == nullptr) return out;
-  for (const auto& [k, v] : n->entries()) out.emplace_back(k->text(), v.get());
+  for (const auto& [k, v] : n->entries()) out.emplace_back(k->text(), v);
   return out;
 }
 

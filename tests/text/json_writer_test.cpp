@@ -256,11 +256,6 @@ TEST(JsonWriterStream, DeepTreeWritesWithoutRecursion) {
   const std::string text = compact(*tree);
   EXPECT_EQ(text.substr(0, 10), "[{\"k\":[{\"k");
   EXPECT_EQ(text.size(), 100000 * std::string("[{\"k\":]}").size() + 6);
-  // Nodes release their children recursively; unwind the chain from the top down.
-  while (tree->isSequence() || tree->isMapping()) {
-    NodePtr next = tree->isSequence() ? tree->items()[0] : tree->entries()[0].second;
-    tree = std::move(next);
-  }
 }
 
 TEST(JsonWriterStream, ThreadsWriteIndependently) {

@@ -33,7 +33,7 @@ std::string written(const SchemaValidationReport& report) {
 
 std::vector<std::string> keys(const yaml::Node& mapping) {
   std::vector<std::string> out;
-  for (const auto& [k, v] : mapping.entries()) out.push_back(k->text());
+  for (const auto& [k, v] : mapping.entries()) out.emplace_back(k->text());
   return out;
 }
 
@@ -98,7 +98,7 @@ TEST(ValidationReport, IssuesKeepListOrderAndDuplicates) {
   EXPECT_EQ(node->tag(), tags::kSeq);
   std::vector<std::string> severities;
   for (const auto& item : node->items())
-    severities.push_back(item->entries().back().second->text());
+    severities.emplace_back(item->entries().back().second->text());
   EXPECT_EQ(severities, (std::vector<std::string>{"WARNING", "FATAL", "WARNING"}));
 }
 

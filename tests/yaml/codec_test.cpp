@@ -12,19 +12,21 @@ namespace zareva::yaml {
 namespace {
 
 TEST(GetFields, LaterDuplicateWins) {
-  Fields f = getFields(*compose("name: a\nother: b\nname: c\n"));
+  const NodePtr root = compose("name: a\nother: b\nname: c\n");
+  Fields f = getFields(*root);
   ASSERT_EQ(f.size(), 2u);
   EXPECT_EQ(f.at("name")->text(), "c");
   EXPECT_EQ(f.at("other")->text(), "b");
 }
 
 TEST(GetFields, OnlyStringKeysAreFields) {
-  Fields f = getFields(*compose(
+  const NodePtr root = compose(
       "1: int\ntrue: bool\nnull: n\n~: tilde\n"
       "'1': quoted\n!!str true: tagged\n\"~\": dq\n"
-      "? [a]\n: seq\n? {k: v}\n: map\n"));
+      "? [a]\n: seq\n? {k: v}\n: map\n");
+  Fields f = getFields(*root);
   std::vector<std::string> keys;
-  for (const auto& [k, v] : f) keys.push_back(k + "=" + v->text());
+  for (const auto& [k, v] : f) keys.push_back(k + "=" + std::string(v->text()));
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"1=quoted", "true=tagged", "~=dq"}));
 }
@@ -32,7 +34,7 @@ TEST(GetFields, OnlyStringKeysAreFields) {
 TEST(GetFields, EmptyMappingHasNoFields) { EXPECT_TRUE(getFields(*compose("{}")).empty()); }
 
 // The node the message is about: a mapping's value, found by its key text.
-NodePtr valueOf(const NodePtr& root, const std::string& key) {
+const Node* valueOf(const NodePtr& root, const std::string& key) {
   for (const auto& [k, v] : root->entries())
     if (k->text() == key) return v;
   return nullptr;
@@ -51,7 +53,7 @@ class DecodeErrorMessage : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(DecodeErrorMessage, QuotesTheLineWithACaret) {
   NodePtr root = compose(GetParam().document);
-  NodePtr node = GetParam().key.empty() ? root : valueOf(root, GetParam().key);
+  const Node* node = GetParam().key.empty() ? root.get() : valueOf(root, GetParam().key);
   ASSERT_NE(node, nullptr);
   try {
     decodeError("thing", *node);

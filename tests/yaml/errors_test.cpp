@@ -103,8 +103,12 @@ TEST(Compose, AnEmptyViewIsAnEmptyStream) {
 }
 
 TEST(ComposeSafety, NestingUpToTheLimitIsRead) {
-  NodePtr node = compose(nestedFlow(kMaxNestingDepth));
-  for (std::size_t i = 1; i < kMaxNestingDepth; ++i) node = node->items().at(0);
+  const NodePtr root = compose(nestedFlow(kMaxNestingDepth));
+  const Node* node = root.get();
+  for (std::size_t i = 1; i < kMaxNestingDepth; ++i) {
+    ASSERT_EQ(node->items().size(), 1u);
+    node = node->items()[0];
+  }
   EXPECT_TRUE(node->items().empty());
   EXPECT_NO_THROW(compose(nestedBlock(kMaxNestingDepth)));
 }

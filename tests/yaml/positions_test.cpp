@@ -9,8 +9,10 @@
 namespace zareva::yaml {
 namespace {
 
-Position startOf(const NodePtr& n) { return n->range()->start; }
-Position endOf(const NodePtr& n) { return *n->range()->end; }
+Position startOf(const Node* n) { return n->range()->start; }
+Position startOf(const NodePtr& n) { return startOf(n.get()); }
+Position endOf(const Node* n) { return *n->range()->end; }
+Position endOf(const NodePtr& n) { return endOf(n.get()); }
 
 using Lines = std::vector<std::string>;
 
@@ -22,9 +24,9 @@ TEST(ComposePositions, LineFeedDocument) {
   EXPECT_EQ(startOf(e[0].second), (Position{3, 0, 3}));
   EXPECT_EQ(endOf(e[0].second), (Position{4, 0, 4}));
   EXPECT_EQ(startOf(e[1].first), (Position{5, 1, 0}));
-  const NodePtr& list = e[1].second;
+  const Node* list = e[1].second;
   EXPECT_EQ(startOf(list->items()[0]), (Position{15, 2, 4}));
-  const NodePtr& flow = list->items()[1];
+  const Node* flow = list->items()[1];
   EXPECT_EQ(startOf(flow), (Position{21, 3, 4}));
   EXPECT_EQ(endOf(flow), (Position{27, 3, 10}));
   EXPECT_EQ(startOf(flow->entries()[0].second), (Position{25, 3, 8}));
@@ -33,7 +35,7 @@ TEST(ComposePositions, LineFeedDocument) {
 
 TEST(ComposePositions, CrLfIsOneBreakAndStaysInTheLines) {
   const NodePtr root = compose("a: 1\r\nb: [x, y]\r\n");
-  const NodePtr& b = root->entries()[1].first;
+  const Node* b = root->entries()[1].first;
   EXPECT_EQ(startOf(b), (Position{6, 1, 0}));
   EXPECT_EQ(startOf(root->entries()[1].second->items()[1]), (Position{13, 1, 7}));
   EXPECT_EQ(endOf(root), (Position{17, 2, 0}));
@@ -43,9 +45,9 @@ TEST(ComposePositions, CrLfIsOneBreakAndStaysInTheLines) {
 TEST(ComposePositions, OnlyLineFeedsBreakLines) {
   // libyaml breaks lines at a lone CR, NEL, LS and PS too; our lines do not.
   const NodePtr root = compose("- [a,\rb]\n- [c,\xC2\x85" "d, \xE2\x80\xA8" "e]\n");
-  const NodePtr& first = root->items()[0];
+  const Node* first = root->items()[0];
   EXPECT_EQ(startOf(first->items()[1]), (Position{6, 0, 6}));
-  const NodePtr& second = root->items()[1];
+  const Node* second = root->items()[1];
   EXPECT_EQ(startOf(second), (Position{11, 1, 2}));
   EXPECT_EQ(startOf(second->items()[1]), (Position{15, 1, 6}));
   EXPECT_EQ(startOf(second->items()[2]), (Position{19, 1, 10}));
@@ -97,7 +99,7 @@ TEST(ComposePositions, AByteOrderMarkIsOneCharacter) {
 TEST(ComposePositions, AllNodesShareTheDocumentsLines) {
   const NodePtr root = compose("a: [b, {c: d}]\n");
   const auto& lines = root->range()->lines;
-  const NodePtr& inner = root->entries()[0].second->items()[1];
+  const Node* inner = root->entries()[0].second->items()[1];
   EXPECT_EQ(inner->range()->lines, lines);
   EXPECT_EQ(inner->entries()[0].second->range()->lines, lines);
 }

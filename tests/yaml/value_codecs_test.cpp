@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, UriOrCurieDecode,
 
 TEST(UriOrCurieCodec, NonStringNodesFail) {
   for (const char* doc : {"a: 5", "a: true", "a: ~", "a: [x]", "a: {x: y}"}) {
-    NodePtr value = compose(doc)->entries()[0].second;
+    const NodePtr root = compose(doc);
+    const yaml::Node* value = root->entries()[0].second;
     DecodeFailure f = decodeFailure([&] { uriOrCurieCodec().decode(*value); });
     EXPECT_EQ(f.head, "Expected URI or CURIE string value at 0:3 but got:") << doc;
   }

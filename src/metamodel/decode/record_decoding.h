@@ -249,7 +249,7 @@ void readKeys(const Node& mapping, FoundFields& found) {
   for (const auto& [key, value] : mapping.entries()) {
     if (!key->isStringScalar()) continue;
     const int field = kKeyTable<R>.find(key->text());
-    if (field >= 0) found.add(static_cast<std::size_t>(field), &*value);
+    if (field >= 0) found.add(static_cast<std::size_t>(field), value);
   }
 }
 
@@ -263,19 +263,18 @@ R decodeFields(const FoundFields& found, const Node& record, const std::string* 
   BodyBuilder b(R::layout(), candidates.data());
   std::size_t k = 0, r = 0;
   for (;;) {
-    const std::size_t next = k < found.size() ? found[k].field : kNone;
     const std::size_t missing = r < requiredCount ? required[r] : kNone;
-    if (next == kNone && missing == kNone) break;
-    if (next <= missing) {
-      kFieldDecoders<R>[next](b, next, *found[k].value);
-      ++k;
-      if (next == missing) ++r;
+    if (k < found.size() && found[k].field <= missing) {
+      const std::size_t field = found[k++].field;
+      kFieldDecoders<R>[field](b, field, *found[k - 1].value);
+      if (field == missing) ++r;
       continue;
     }
-    if (missing == 0 && idHint != nullptr && kKeyFromHint<R> != nullptr)
+    if (r == requiredCount) break;
+    if (required[r] == 0 && idHint != nullptr && kKeyFromHint<R> != nullptr)
       kKeyFromHint<R>(b, *idHint);
     else
-      missingRequiredField(R::kFields[missing].key, R::kTypeName, record);
+      missingRequiredField(R::kFields[required[r]].key, R::kTypeName, record);
     ++r;
   }
   return R(detail::AdoptBody{}, std::move(b).finish());

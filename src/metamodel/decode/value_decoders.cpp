@@ -23,7 +23,7 @@ bool isNullScalar(const Node& node) { return node.isScalar() && node.tag() == ta
 
 Text decodeText(const Node& node) {
   if (!isTextScalar(node)) yaml::decodeError("string value", node);
-  return node.text();
+  return Text(node.text());
 }
 
 Uri decodeUri(const Node& node) { return Uri(decodeText(node)); }
@@ -61,7 +61,7 @@ Int decodeInteger(const Node& node) {
 
 bool decodeBoolean(const Node& node) {
   if (!node.isScalar() || node.tag() != tags::kBool) yaml::decodeError("boolean value", node);
-  const std::string& text = node.text();
+  const std::string_view text = node.text();
   if (text.size() != 4) return false;
   constexpr std::string_view kTrue = "true";
   for (std::size_t i = 0; i < 4; ++i) {

@@ -67,7 +67,7 @@ TEST(BuiltinDecodeTest, MetamodelHoldsItsClassesSlotsAndEnumsInDocumentOrder) {
   // The keyed maps follow the document, entry by entry.
   const yaml::Node* classes = nullptr;
   for (const auto& [k, v] : root->entries())
-    if (k->text() == "classes") classes = v.get();
+    if (k->text() == "classes") classes = v;
   ASSERT_NE(classes, nullptr);
   std::size_t i = 0;
   for (const auto& [name, cls] : schema.classes()) {
