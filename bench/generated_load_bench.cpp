@@ -1,6 +1,7 @@
 // Loading generated schemas of 100 to 30000 classes beside libyaml's bare parse of the same text,
 // on the main thread and on a long-lived worker thread, with what a load leaves held and at its
-// peak per class and how many allocations it makes per class.
+// peak per class and how many allocations it makes per class (libyaml's own, which the bare parse
+// makes as well, included).
 //
 // With --fresh=load or --fresh=parse (and --classes=N) the program instead times one load or one
 // bare parse in a fresh process and prints the nanoseconds; bench/fresh_process.sh compares the
@@ -76,44 +77,48 @@ void memoryCounters(benchmark::State& state, int classes, WorkerThread* worker) 
   state.counters["allocs/class"] = static_cast<double>(figures.allocations) / n;
 }
 
-// Each iteration timed where it runs, without releasing the view: what a host waits for.
-template <class Op>
-void timed(benchmark::State& state, WorkerThread* worker, Op op) {
-  for (auto _ : state) {
-    std::chrono::steady_clock::duration took{};
-    auto once = [&] {
-      const auto start = std::chrono::steady_clock::now();
-      auto result = op();
-      took = std::chrono::steady_clock::now() - start;
-      benchmark::DoNotOptimize(result);
-    };
-    if (worker != nullptr)
-      worker->run(once);
-    else
-      once();
-    state.SetIterationTime(std::chrono::duration<double>(took).count());
-  }
-}
-
 WorkerThread& worker() {
   static WorkerThread thread;
   return thread;
 }
 
-template <bool kOnWorker>
-void BM_BareParse(benchmark::State& state) {
-  const std::string& text = schemaText(static_cast<int>(state.range(0)));
-  timed(state, kOnWorker ? &worker() : nullptr, [&] { return parseOnce(text); });
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
+using Clock = std::chrono::steady_clock;
 
+// Each iteration a bare parse and a load of the same text, one after the other where they run,
+// so that both see the same machine; the load is timed without releasing its view (what a host
+// waits for). The time reported is the load's; "x parse" is the ratio of the two sums.
 template <bool kOnWorker>
 void BM_Load(benchmark::State& state) {
   const int classes = static_cast<int>(state.range(0));
   const std::string& text = schemaText(classes);
-  timed(state, kOnWorker ? &worker() : nullptr, [&] { return loadOnce(text); });
+  WorkerThread* thread = kOnWorker ? &worker() : nullptr;
+  Clock::duration parsing{}, loading{};
+  for (auto _ : state) {
+    auto pair = [&] {
+      const auto start = Clock::now();
+      benchmark::DoNotOptimize(parseOnce(text));
+      const auto parsed = Clock::now();
+      auto view = loadOnce(text);
+      const auto loaded = Clock::now();
+      parsing += parsed - start;
+      loading += loaded - parsed;
+      state.SetIterationTime(std::chrono::duration<double>(loaded - parsed).count());
+    };
+    if (thread != nullptr)
+      thread->run(pair);
+    else
+      pair();
+  }
+  state.counters["x parse"] =
+      std::chrono::duration<double>(loading) / std::chrono::duration<double>(parsing);
+  state.counters["parse ms"] =
+      std::chrono::duration<double, std::milli>(parsing).count() / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  memoryCounters(state, classes, kOnWorker ? &worker() : nullptr);
+  memoryCounters(state, classes, thread);
+  // libyaml's own allocations, which the load makes too.
+  startCounting();
+  benchmark::DoNotOptimize(parseOnce(text));
+  state.counters["parse allocs/class"] = static_cast<double>(stopCounting().allocations) / classes;
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
@@ -121,9 +126,7 @@ void sizes(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_BareParse<false>)->Name("BM_BareParse")->Apply(sizes)->UseManualTime();
 BENCHMARK(BM_Load<false>)->Name("BM_Load")->Apply(sizes)->UseManualTime();
-BENCHMARK(BM_BareParse<true>)->Name("BM_BareParseOnWorker")->Apply(sizes)->UseManualTime();
 BENCHMARK(BM_Load<true>)->Name("BM_LoadOnWorker")->Apply(sizes)->UseManualTime();
 
 // --fresh=load|parse --classes=N: one operation in this fresh process, in nanoseconds.

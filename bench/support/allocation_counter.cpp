@@ -1,6 +1,9 @@
 #include "support/allocation_counter.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,6 +42,15 @@ void released(void* p) {
   held.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
 }
 
+// Pages mapped outside malloc (the allocator's own mappings do not come through here).
+void mapped(std::int64_t bytes) {
+  if (!counting.load(std::memory_order_relaxed)) return;
+  const auto now = held.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+  std::int64_t top = peak.load(std::memory_order_relaxed);
+  while (now > top && !peak.compare_exchange_weak(top, now, std::memory_order_relaxed)) {
+  }
+}
+
 }  // namespace
 
 void startCounting() {
@@ -58,6 +70,7 @@ std::int64_t allocatorBytesInUse() { return static_cast<std::int64_t>(mallinfo2(
 }  // namespace zareva::bench
 
 using zareva::bench::allocated;
+using zareva::bench::mapped;
 using zareva::bench::released;
 
 extern "C" {
@@ -93,6 +106,22 @@ void* memalign(std::size_t alignment, std::size_t n) {
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t n) { return memalign(alignment, n); }
+
+void* mmap(void* address, std::size_t length, int protection, int flags, int fd, off_t offset) {
+  const long r = syscall(SYS_mmap, address, length, protection, flags, fd, offset);
+  if (r < 0 && r > -4096) {
+    errno = static_cast<int>(-r);
+    return MAP_FAILED;
+  }
+  if ((flags & MAP_ANONYMOUS) != 0) mapped(static_cast<std::int64_t>(length));
+  return reinterpret_cast<void*>(r);
+}
+
+int munmap(void* address, std::size_t length) {
+  if (syscall(SYS_munmap, address, length) != 0) return -1;
+  mapped(-static_cast<std::int64_t>(length));
+  return 0;
+}
 
 int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
   void* p = memalign(alignment, n);

@@ -1,6 +1,7 @@
 // Counts the allocations of the whole benchmark process (libyaml's too) while asked to, with the
-// bytes they hold and the highest that count reached. The malloc family is replaced in the
-// benchmark program only; the library itself never touches the allocator.
+// bytes they hold and the highest that count reached; pages mapped directly (large node trees)
+// count as bytes held. The malloc family and mmap are replaced in the benchmark program only;
+// the library itself sets nothing of the allocator.
 #pragma once
 
 #include <cstddef>

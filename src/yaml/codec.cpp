@@ -15,7 +15,7 @@ Fields getFields(const Node& mapping) {
 std::string decodeErrorMessage(std::string_view what, const Node& node) {
   std::string message = "Expected ";
   message += what;
-  const auto& range = node.range();
+  const std::optional<SourceRange> range = node.range();
   if (!range) {
     message += " but got:\n";
     message += emit(node);

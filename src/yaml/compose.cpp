@@ -2,6 +2,7 @@
 
 #include <yaml.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -37,7 +38,7 @@ struct Frame {
   std::string explicitTag;  // empty for the core map and seq tags
   std::string anchor;
   std::uint64_t id = 0;
-  Position start;
+  std::uint32_t start = 0;
   std::size_t firstChild = 0;  // where its children start on the shared child stack
   std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
   std::size_t height = 1;      // levels of collections in the subtree, itself included
@@ -55,13 +56,17 @@ struct Anchored {
   Size size;
 };
 
+// A line of a schema document is mostly a key and a value: two nodes, an entry and some text.
+std::size_t expectedTreeBytes(std::string_view text) {
+  return 96 * static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') + 1);
+}
+
 class Composer {
  public:
   explicit Composer(std::string_view text)
       : text_(text),
         cursor_(text),
-        // A document's nodes take about five times its text.
-        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), 5 * text.size())) {
+        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))) {
     if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
@@ -77,6 +82,10 @@ class Composer {
 
  private:
   Position at(const yaml_mark_t& mark) { return cursor_.at(mark); }
+  // Fits: longer documents are refused.
+  std::uint32_t offsetAt(const yaml_mark_t& mark) {
+    return static_cast<std::uint32_t>(at(mark).offset);
+  }
   const DocumentLines& lines() const { return tree_->lines(); }
   [[noreturn]] void composerError(const std::string& problem, const yaml_mark_t& mark) {
     throw YamlError(YamlErrorKind::Composer, problem + describe(at(mark)), std::nullopt);
@@ -89,6 +98,7 @@ class Composer {
   void collectionStart(const yaml_event_t& e, bool mapping);
   void collectionEnd(const yaml_event_t& e);
   void add(const Node* node, Size size);
+  std::optional<std::string_view> inDocument(std::string_view value, const yaml_mark_t& start) const;
 
   std::string_view text_;
   PositionCursor cursor_;
@@ -121,7 +131,7 @@ NodePtr Composer::run() {
       case YAML_MAPPING_END_EVENT: collectionEnd(e); break;
       case YAML_STREAM_END_EVENT:
         // An empty stream reads as null, placed over the whole (blank or comment-only) text.
-        if (!root_) root_ = tree_->scalar("", tags::kNull, 0, at(e.end_mark).offset);
+        if (!root_) root_ = tree_->scalar("", false, tags::kNull, 0, offsetAt(e.end_mark));
         return detail::Tree::hold(std::move(tree_), root_);
       default: break;  // stream start, document end
     }
@@ -169,11 +179,25 @@ void Composer::scalar(const yaml_event_t& e) {
     tag = tags::kStr;
   else
     tag = view(s.tag);
-  const std::int64_t start = at(e.start_mark).offset;
-  const Node* node = tree_->scalar(value, tag, start, at(e.end_mark).offset);
+  const std::uint32_t start = offsetAt(e.start_mark);
+  const std::optional<std::string_view> kept = inDocument(value, e.start_mark);
+  const Node* node =
+      tree_->scalar(kept.value_or(value), kept.has_value(), tag, start, offsetAt(e.end_mark));
   // A later definition replaces an earlier one for the aliases that follow it.
   if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, Size{}});
   add(node, Size{});
+}
+
+// Most scalars are the very characters of the document (plain, or just inside their quotes):
+// those are kept as views into the tree's copy of the text instead of copies of their own.
+std::optional<std::string_view> Composer::inDocument(std::string_view value,
+                                                     const yaml_mark_t& start) const {
+  if (value.empty() || !cursor_.charsAreBytes()) return std::nullopt;
+  const std::string_view document = tree_->lines().text();
+  for (const std::size_t at : {start.index, start.index + 1})
+    if (at + value.size() <= document.size() && document.compare(at, value.size(), value) == 0)
+      return document.substr(at, value.size());
+  return std::nullopt;
 }
 
 void Composer::alias(const yaml_event_t& e) {
@@ -211,7 +235,7 @@ void Composer::collectionStart(const yaml_event_t& e, bool mapping) {
   f.mapping = mapping;
   if (tag != nullptr && view(tag) != "!") f.explicitTag = view(tag);
   f.id = nextFrameId_++;
-  f.start = at(e.start_mark);
+  f.start = offsetAt(e.start_mark);
   f.firstChild = children_.size();
   if (anchor) {
     f.anchor = view(anchor);
@@ -228,7 +252,7 @@ void Composer::collectionEnd(const yaml_event_t& e) {
   const std::span<const Node* const> children(children_.data() + f.firstChild,
                                               children_.size() - f.firstChild);
   const Node* node = tree_->collection(f.mapping ? NodeKind::Mapping : NodeKind::Sequence,
-                                       children, tag, f.start.offset, at(e.end_mark).offset);
+                                       children, tag, f.start, offsetAt(e.end_mark));
   children_.resize(f.firstChild);
   if (!f.anchor.empty()) {
     auto it = anchors_.find(f.anchor);
@@ -253,6 +277,10 @@ void Composer::add(const Node* node, Size size) {
 }  // namespace
 
 NodePtr compose(std::string_view text) {
+  if (text.size() > kMaxDocumentBytes)
+    throw YamlError(YamlErrorKind::Composer,
+                    "found a document of more than " + std::to_string(kMaxDocumentBytes) + " bytes",
+                    std::nullopt);
   // libyaml refuses a null input pointer, which an empty view may carry.
   return Composer(text.data() != nullptr ? text : std::string_view("")).run();
 }

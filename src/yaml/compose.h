@@ -25,10 +25,14 @@ inline constexpr std::size_t kMaxCollectionAliases = 1000;
 // above but would make every walk of the tree exponential.
 inline constexpr std::uint64_t kMaxAliasedNodes = 100000;
 
+// Longer documents are refused: node positions are kept in 32 bits, and a document of this size
+// would take many times as much memory to load.
+inline constexpr std::size_t kMaxDocumentBytes = 0xFFFFFFFF;
+
 enum class YamlErrorKind {
   Scanner,   // a range of characters could not be tokenised
   Parser,    // a token of one kind was required and another was found
-  Composer,  // undefined or recursive alias, too deep, too many aliases, several documents
+  Composer,  // undefined or recursive alias, too deep, too many aliases, several documents, too long
   Other,     // anything else the library reports (reader errors: bad encoding, control chars)
 };
 

@@ -37,6 +37,8 @@ class DocumentLines {
   ~DocumentLines() { release(doc_); }
 
   explicit operator bool() const { return doc_ != nullptr; }
+  // The document's text.
+  std::string_view text() const { return doc_ ? std::string_view(doc_->text) : std::string_view(); }
   // The text split at every line feed; a CR before the LF stays on its line.
   const Lines& operator*() const;
   const Lines* operator->() const { return &**this; }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "runtime/failure.h"
 
 namespace zareva::yaml {
@@ -24,9 +26,33 @@ const std::string* coreTag(std::string_view tag) {
 
 namespace {
 
-// Blocks grow to this size; a document needs about five times its text in nodes.
-constexpr std::size_t kMaxBlock = std::size_t{1} << 20;
 constexpr std::size_t kMinBlock = std::size_t{1} << 12;
+// Later blocks grow to this size.
+constexpr std::size_t kMaxBlock = std::size_t{1} << 20;
+// Blocks of at least this size are mapped in whole huge pages where the system offers them: a
+// large document then costs a few page faults instead of one per 4 KiB, which is what a large
+// load would otherwise spend most of its time on.
+constexpr std::size_t kHugePage = std::size_t{1} << 21;
+
+void* allocateBlock(std::size_t& size) {
+  if (size < kHugePage) return ::operator new(size);
+  size = (size + kHugePage - 1) / kHugePage * kHugePage;
+  void* mapped = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+  const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
+  if (aligned > start) munmap(mapped, aligned - start);
+  munmap(reinterpret_cast<void*>(aligned + size), start + kHugePage - aligned);
+  madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(aligned);
+}
+
+void releaseBlock(void* block, std::size_t size) {
+  if (size < kHugePage)
+    ::operator delete(block);
+  else
+    munmap(block, size);
+}
 
 std::uint32_t checkedSize(std::size_t n) {
   if (n > std::numeric_limits<std::uint32_t>::max())
@@ -37,21 +63,21 @@ std::uint32_t checkedSize(std::size_t n) {
 }  // namespace
 
 Tree::Tree(DocumentLines lines, std::size_t expectedBytes)
-    : lines_(std::move(lines)), blockSize_(std::clamp(expectedBytes, kMinBlock, kMaxBlock)) {}
+    : lines_(std::move(lines)), blockSize_(std::max(expectedBytes, kMinBlock)) {}
 
 Tree::~Tree() {
-  for (void* block : blocks_) ::operator delete(block);
+  for (const auto& [block, size] : blocks_) releaseBlock(block, size);
 }
 
 void* Tree::allocate(std::size_t bytes) {
   bytes = (bytes + 7) / 8 * 8;
   if (static_cast<std::size_t>(end_ - next_) < bytes) {
-    const std::size_t size = std::max(blockSize_, bytes);
+    std::size_t size = std::max(blockSize_, bytes);
     blocks_.reserve(blocks_.size() + 1);
-    next_ = static_cast<char*>(::operator new(size));
+    next_ = static_cast<char*>(allocateBlock(size));
     end_ = next_ + size;
-    blocks_.push_back(next_);
-    blockSize_ = std::min(blockSize_ * 2, kMaxBlock);
+    blocks_.emplace_back(next_, size);
+    blockSize_ = std::clamp(blockSize_ / 4, kMinBlock, kMaxBlock);
   }
   void* at = next_;
   next_ += bytes;
@@ -64,7 +90,7 @@ const std::string* Tree::tagOf(std::string_view tag) {
 }
 
 const Node* Tree::place(NodeKind kind, std::string_view tag, const void* data, std::size_t size,
-                        std::int64_t start, std::int64_t end) {
+                        std::uint32_t start, std::uint32_t end) {
   Node* n = ::new (allocate(sizeof(Node))) Node(kind, tagOf(tag), data, checkedSize(size));
   n->origin_ = &lines_;
   n->start_ = start;
@@ -72,18 +98,19 @@ const Node* Tree::place(NodeKind kind, std::string_view tag, const void* data, s
   return n;
 }
 
-const Node* Tree::scalar(std::string_view text, std::string_view tag, std::int64_t start,
-                         std::int64_t end) {
-  char* chars = nullptr;
-  if (!text.empty()) {
-    chars = static_cast<char*>(allocate(text.size()));
-    std::memcpy(chars, text.data(), text.size());
+const Node* Tree::scalar(std::string_view text, bool inDocument, std::string_view tag,
+                         std::uint32_t start, std::uint32_t end) {
+  const char* chars = text.data();
+  if (!text.empty() && !inDocument) {
+    char* copy = static_cast<char*>(allocate(text.size()));
+    std::memcpy(copy, text.data(), text.size());
+    chars = copy;
   }
   return place(NodeKind::Scalar, tag, chars, text.size(), start, end);
 }
 
 const Node* Tree::collection(NodeKind kind, std::span<const Node* const> children,
-                             std::string_view tag, std::int64_t start, std::int64_t end) {
+                             std::string_view tag, std::uint32_t start, std::uint32_t end) {
   void* data = nullptr;
   if (!children.empty()) {
     data = allocate(children.size() * sizeof(const Node*));

@@ -109,10 +109,13 @@ class Node {
   // A composed node's document (DocumentLines), or the holder of a built one (BuiltNode).
   const void* origin_ = nullptr;
   std::uint32_t size_;
+  // Offsets in UTF-16 code units, for composed nodes; the composer refuses longer documents.
+  std::uint32_t start_ = 0, end_ = 0;
   NodeKind kind_;
   bool built_ = false;
-  std::int64_t start_ = 0, end_ = 0;  // offsets in UTF-16 code units, for composed nodes
 };
+
+static_assert(sizeof(Node) <= 40, "a document holds a node per scalar and collection");
 
 // Structural equality: kinds, tags, texts, items and entries in order; ranges are ignored.
 bool sameContent(const Node& a, const Node& b);
@@ -132,11 +135,13 @@ class Tree {
   Tree& operator=(const Tree&) = delete;
   ~Tree();
 
-  const Node* scalar(std::string_view text, std::string_view tag, std::int64_t start,
-                     std::int64_t end);
+  // `inDocument`: the text is a view into the document's own text, kept as it is; else it is
+  // copied into the tree.
+  const Node* scalar(std::string_view text, bool inDocument, std::string_view tag,
+                     std::uint32_t start, std::uint32_t end);
   // `children` are the items, or keys and values in turn for a mapping.
   const Node* collection(NodeKind kind, std::span<const Node* const> children,
-                         std::string_view tag, std::int64_t start, std::int64_t end);
+                         std::string_view tag, std::uint32_t start, std::uint32_t end);
   // The root's pointer, which keeps the whole tree alive.
   static NodePtr hold(std::shared_ptr<Tree> tree, const Node* root);
   const DocumentLines& lines() const { return lines_; }
@@ -145,10 +150,10 @@ class Tree {
   void* allocate(std::size_t bytes);
   const std::string* tagOf(std::string_view tag);
   const Node* place(NodeKind kind, std::string_view tag, const void* data, std::size_t size,
-                    std::int64_t start, std::int64_t end);
+                    std::uint32_t start, std::uint32_t end);
 
   DocumentLines lines_;
-  std::vector<void*> blocks_;
+  std::vector<std::pair<void*, std::size_t>> blocks_;
   char* next_ = nullptr;
   char* end_ = nullptr;
   std::size_t blockSize_;

@@ -51,6 +51,7 @@ PositionCursor::PositionCursor(std::string_view text) : text_(text) {
     if (c > 0xFFFF) astral_.push_back(chars);
     ++chars;
   }
+  charsAreBytes_ = chars == text.size();
 }
 
 std::size_t PositionCursor::astralBefore(std::size_t charIndex, std::size_t& hint) const {

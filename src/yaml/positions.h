@@ -27,6 +27,8 @@ class PositionCursor {
 
   // The position of a byte offset (reader errors report one); does not move the cursor.
   static Position ofByteOffset(std::string_view text, std::size_t byteOffset);
+  // Whether every character of the text is one byte, so that a mark's index is a byte offset.
+  bool charsAreBytes() const { return charsAreBytes_; }
 
  private:
   Position walk(std::size_t charIndex);
@@ -35,6 +37,7 @@ class PositionCursor {
   std::size_t astralBefore(std::size_t charIndex, std::size_t& hint) const;
 
   bool marksAgree_ = true;  // libyaml breaks lines where we do
+  bool charsAreBytes_ = false;
   std::vector<std::size_t> astral_;  // character indexes of characters beyond the plane
   std::size_t astralHint_ = 0, lineAstralHint_ = 0;
 

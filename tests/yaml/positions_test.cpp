@@ -98,7 +98,7 @@ TEST(ComposePositions, AByteOrderMarkIsOneCharacter) {
 
 TEST(ComposePositions, AllNodesShareTheDocumentsLines) {
   const NodePtr root = compose("a: [b, {c: d}]\n");
-  const auto& lines = root->range()->lines;
+  const DocumentLines lines = root->range()->lines;
   const Node* inner = root->entries()[0].second->items()[1];
   EXPECT_EQ(inner->range()->lines, lines);
   EXPECT_EQ(inner->entries()[0].second->range()->lines, lines);
