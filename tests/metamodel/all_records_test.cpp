@@ -6,6 +6,7 @@
 #include "all_records.h"
 #include "metamodel_layout.h"
 #include "metamodel/records.h"
+#include "samples.h"
 
 namespace zareva::metamodel {
 namespace {
@@ -126,13 +127,13 @@ auto fieldValue() {
 }
 
 template <class R, std::size_t... I>
-R makeRecord(std::index_sequence<I...>) {
+R recordOf(std::index_sequence<I...>) {
   return R(typename R::Values{fieldValue<R, I>()...});
 }
 
 template <class R>
 R withRequiredOnly() {
-  return makeRecord<R>(std::make_index_sequence<productArity<R>()>{});
+  return recordOf<R>(std::make_index_sequence<productArity<R>()>{});
 }
 
 TYPED_TEST(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
@@ -162,6 +163,34 @@ TYPED_TEST(AllRecordsTest, PositionalAccessStopsAtTheFieldCount) {
       EXPECT_EQ(*e.message(), std::to_string(bad));
     }
   }
+}
+
+// Every field set, then each left out in turn: each field keeps its own value under its position,
+// and whichever one is absent, the record differs.
+TYPED_TEST(AllRecordsTest, EachFieldHoldsItsValueAndCounts) {
+  using R = TypeParam;
+  const R full = testsupport::filled<R>("v");
+  const R again(full.values());
+  EXPECT_EQ(full, again);
+  EXPECT_FALSE(full.sameAs(again));
+  EXPECT_EQ(hashCode(full), hashCode(again));
+  EXPECT_EQ(toString(full), toString(again));
+  std::size_t left = productArity<R>();
+  const auto without = [&] {
+    return makeRecord<R>([&]<class T, std::size_t I>() -> T {
+      return I != left ? T(full.template get<T>(I)) : T(detail::absentValue<T>());
+    });
+  };
+  R::forEachFieldType([&]<class T, std::size_t I>() {
+    const FieldMeta& f = R::kFields[I];
+    EXPECT_TRUE(full.has(I)) << R::kTypeName << "." << f.field;
+    EXPECT_TRUE(std::any_cast<T>(productElement(full, I)) == full.template get<T>(I)) << f.field;
+    left = I;
+    const R r = without();
+    EXPECT_FALSE(r.has(I)) << f.field;
+    EXPECT_NE(r, full) << R::kTypeName << "." << f.field;
+    EXPECT_NE(toString(r), toString(full)) << f.field;
+  });
 }
 
 }  // namespace

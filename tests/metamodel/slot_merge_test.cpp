@@ -13,6 +13,7 @@
 
 #include "metamodel/field_ops.h"
 #include "metamodel/records.h"
+#include "samples.h"
 
 namespace zareva::metamodel {
 namespace {
@@ -34,69 +35,8 @@ bool isInherited(std::string_view slot) {
   return std::find(inherited.begin(), inherited.end(), slot) != inherited.end();
 }
 
-// --- a value of every field kind, distinct per tag ---
-template <class T>
-struct Tag {};
-
-bool sample(Tag<bool>, const std::string&) { return true; }
-Int sample(Tag<Int>, const std::string& t) { return static_cast<Int>(t.size()); }
-Text sample(Tag<Text>, const std::string& t) { return t; }
-UriOrCurie sample(Tag<UriOrCurie>, const std::string& t) { return UriOrCurie::apply("ex:" + t); }
-Uri sample(Tag<Uri>, const std::string& t) { return Uri("https://example.org/" + t); }
-LocalizedText sample(Tag<LocalizedText>, const std::string& t) { return runtime::PlainText(t); }
-ZarevaDateTime sample(Tag<ZarevaDateTime>, const std::string& t) { return ZarevaDateTime(t); }
-ZarevaAny sample(Tag<ZarevaAny>, const std::string& t) { return ZarevaAny(t + "\n"); }
-template <class K>
-Ref<K> sample(Tag<Ref<K>>, const std::string& t) {
-  return Ref<K>(t);
-}
-template <MetamodelEnum E>
-E sample(Tag<E>, const std::string& t) {
-  return static_cast<E>(t.size() % EnumTraits<E>::kCases.size());
-}
-// Records without a key or required field.
-template <Record R>
-R sample(Tag<R>, const std::string& t) {
-  typename R::Values v{};
-  if constexpr (requires { v.description = runtime::PlainText(t); })
-    v.description = runtime::PlainText(t);
-  return R(std::move(v));
-}
-ExampleImpl sample(Tag<ExampleImpl>, const std::string& t) { return ExampleImpl({.value = t}); }
-AltDescriptionImpl sample(Tag<AltDescriptionImpl>, const std::string& t) {
-  return AltDescriptionImpl({.altDescriptionSource = t, .altDescriptionText = t});
-}
-AnnotationImpl sample(Tag<AnnotationImpl>, const std::string& t) {
-  return AnnotationImpl({.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)});
-}
-ExtensionImpl sample(Tag<ExtensionImpl>, const std::string& t) {
-  return ExtensionImpl({.extensionTag = UriOrCurie::apply(t), .extensionValue = ZarevaAny(t)});
-}
-LocalNameImpl sample(Tag<LocalNameImpl>, const std::string& t) {
-  return LocalNameImpl({.localNameSource = t, .localNameValue = t});
-}
-TypeMappingImpl sample(Tag<TypeMappingImpl>, const std::string& t) {
-  return TypeMappingImpl({.frameworkKey = t});
-}
-StructuredAliasImpl sample(Tag<StructuredAliasImpl>, const std::string& t) {
-  return StructuredAliasImpl({.literalForm = t});
-}
-template <class T>
-Opt<T> sample(Tag<Opt<T>>, const std::string& t) {
-  return sample(Tag<T>{}, t);
-}
-template <class R>
-Nested<R> sample(Tag<Nested<R>>, const std::string& t) {
-  return std::make_shared<const R>(sample(Tag<R>{}, t));
-}
-template <class T>
-List<T> sample(Tag<List<T>>, const std::string& t) {
-  return List<T>{sample(Tag<T>{}, t)};
-}
-template <class R>
-KeyedMap<R> sample(Tag<KeyedMap<R>>, const std::string& t) {
-  return KeyedMap<R>::of({{t, sample(Tag<R>{}, t)}});
-}
+using testsupport::sample;
+using testsupport::Tag;
 
 // A slot definition with every field but the name set, to values made from the tag.
 Slot filled(std::string name, const std::string& tag) {

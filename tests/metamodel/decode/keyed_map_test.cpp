@@ -54,6 +54,25 @@ TEST(KeyedMapTest, RepeatedKeyOfABodyTakesItsLaterValue) {
   }
 }
 
+// A body naming many fields, in any order and with repeats, reads as the same record.
+TEST(KeyedMapTest, BodyWithManyFieldsReadsTheSameInAnyOrder) {
+  const std::vector<std::string> lines = {
+      "slot_uri: ex:s",     "title: T",          "description: D",    "identifier: true",
+      "alias: a",           "multivalued: true", "required: true",    "recommended: true",
+      "is_a: p",            "mixins: [m1, m2]",  "inlined: true",     "inlined_as_list: true",
+      "pattern: '^x$'",     "rank: 3",           "range: string",     "todos: [t]",
+      "minimum_value: 0",   "values_from: [ex:v]"};
+  std::string forward, backward;
+  for (const std::string& line : lines) forward += line + "\n";
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) backward += *it + "\n";
+  const auto expected = decodeYaml<SlotDefinitionImpl>(forward, "s");
+  EXPECT_EQ(decodeYaml<SlotDefinitionImpl>(backward, "s"), expected);
+  EXPECT_EQ(decodeYaml<SlotDefinitionImpl>("rank: 9\n" + backward + "rank: 3\n", "s"), expected);
+  EXPECT_EQ(expected.rank(), 3);
+  EXPECT_EQ(expected.mixins().size(), 2u);
+  EXPECT_TRUE(expected.inlinedAsList());
+}
+
 TEST(KeyedMapTest, KeyIsTheIdentifierUnlessTheBodyNamesOne) {
   const auto schema = decodeYaml<SchemaDefinitionImpl>(
       "name: s\nid: x\nclasses:\n  Person: {name: Human}\n  Other: {}\n  Empty:\n");
