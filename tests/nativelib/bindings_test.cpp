@@ -29,7 +29,7 @@ std::int64_t loadSchema(NativeApi& api) {
 // Writes the schema's name and the decoded language.
 const DocumentBinding<GraphQlGeneratorOptions> kDocument(
     Options::graphQl, [](const schemaview::SchemaView& view, const GraphQlGeneratorOptions& o, text::ByteOutput& out) {
-      const std::string text = view.root().name + " " + o.metadataLanguage;
+      const std::string text = view.root().name() + " " + o.metadataLanguage;
       out.write(text.data(), text.size());
     });
 
