@@ -41,7 +41,7 @@ TEST(BuiltinDecodeTest, RecordsKeepTheirHashAndTextForm) {
       {"/extensions.yaml", 1615269948, 5152, 958522526},
       {"/annotations.yaml", -404306405, 2875, 945013323},
       {"/units.yaml", 970848449, 12713, -118713795},
-      {"/extended_types.yaml", -7432929, 10531, 1544802748},
+      {"/extended_types.yaml", -1734425486, 10499, 1172231858},
       {"/datasets.yaml", 262415682, 38459, 1527344894},
       {"/array.yaml", -535240471, 18248, 399177702},
       {"/validation.yaml", 1661677291, 14150, 1548046771},
