@@ -52,6 +52,9 @@ bool plainWritable(std::string_view s, bool supplementary) {
   return true;
 }
 
+// The plain texts that the core schema reads as null, besides the empty one.
+bool isNullWord(std::string_view s) { return s == "~" || s == "null" || s == "Null" || s == "NULL"; }
+
 class Emitter {
  public:
   Emitter() {
@@ -154,7 +157,10 @@ void Emitter::scalar(const Node& n) {
   yaml_scalar_style_t style = YAML_PLAIN_SCALAR_STYLE;
   const bool plain = plainWritable(text, codec_.has_value());
   if (tag == tags::kNull) {
-    value = {};  // the tag alone: "!!null"
+    if (isNullWord(text))
+      writeTag = false;  // plain, as written: it reads back as the same null
+    else
+      value = {};  // the tag alone: "!!null"
   } else if (tag == tags::kStr) {
     writeTag = false;
     if (!plain || resolvePlainScalar(text) != tags::kStr) style = YAML_DOUBLE_QUOTED_SCALAR_STYLE;

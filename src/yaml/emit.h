@@ -9,8 +9,9 @@
 namespace zareva::yaml {
 
 // The text composes back to the same kinds, texts, tags and entry order. A string that would not
-// read back as the same string in plain style is double-quoted; a null scalar is "!!null"; a
-// scalar document is its text and one line feed, without document markers. Printable characters
+// read back as the same string in plain style is double-quoted; a null scalar is its text when
+// that is "~", "null", "Null" or "NULL", else "!!null" (read back with no text); a scalar
+// document is its text and one line feed, without document markers. Printable characters
 // beyond ASCII, those beyond the Basic Multilingual Plane included, are written as they are.
 std::string emit(const Node& node);
 

@@ -44,7 +44,7 @@ TEST(ZarevaAny, KeepsTheScalarsType) {
   EXPECT_EQ(anyOf("5").toString(), "5\n");
   EXPECT_EQ(anyOf("'5'").yaml(), "\"5\"\n");
   EXPECT_FALSE(anyOf("5") == anyOf("'5'"));
-  EXPECT_EQ(anyOf("~").yaml(), "!!null\n");
+  EXPECT_EQ(anyOf("~").yaml(), "~\n");
 }
 
 TEST(ZarevaAny, MappingsCompareByTextSoOrderCounts) {

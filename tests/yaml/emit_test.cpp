@@ -84,7 +84,9 @@ TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
       {Node::scalar("5", tags::kInt), "5\n"},
       {Node::scalar("5"), "\"5\"\n"},
       {Node::scalar("", tags::kNull), "!!null\n"},
-      {Node::scalar("~", tags::kNull), "!!null\n"},
+      {Node::scalar("~", tags::kNull), "~\n"},
+      {Node::scalar("NULL", tags::kNull), "NULL\n"},
+      {Node::scalar("nil", tags::kNull), "!!null\n"},
       {Node::scalar("abc"), "abc\n"},
       {Node::scalar("a..."), "a...\n"},
       {Node::scalar(""), "\"\"\n"},
@@ -180,7 +182,7 @@ TEST(Emit, SmallMappingInBlockStyle) {
             "list:\n"
             "- 1\n"
             "- two\n"
-            "- !!null\n"
+            "- ~\n"
             "nested:\n"
             "  a:\n"
             "    b: c\n"
