@@ -1,0 +1,188 @@
+#pragma once
+// The one record-encoding rule, written once over the record descriptors, and the writers of
+// every kind of field value it calls. Only the encoder's own sources include this; everyone else
+// calls the encoders of record_encoders.h.
+//
+// A record becomes a mapping: its identifier first unless the record is a keyed-map value (the
+// entry's key carries it), then every other field in declared order under its document key. A
+// key or required field is always written; an optional one only when it differs from its absent
+// value (absent, empty list or map, false), so a present empty text or a present 0 is written.
+// Each field's writer is chosen by its C++ type. Recursion follows the record's nesting, which
+// the decoder bounds; each level's frame stays small.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "metamodel/records.h"
+#include "yaml/node.h"
+#include "yaml/value_codecs.h"
+
+namespace zareva::metamodel::encoding {
+
+using yaml::Node;
+using yaml::NodePtr;
+
+// Keyed records written as the bare scalar of their one required field besides the key when
+// nothing else is set. A unique key's required field is a list: it is always a mapping.
+template <class R>
+inline constexpr bool kCompactForm = false;
+template <>
+inline constexpr bool kCompactForm<AltDescriptionImpl> = true;
+template <>
+inline constexpr bool kCompactForm<LocalNameImpl> = true;
+template <>
+inline constexpr bool kCompactForm<PrefixImpl> = true;
+template <>
+inline constexpr bool kCompactForm<SettingImpl> = true;
+template <>
+inline constexpr bool kCompactForm<AnnotationImpl> = true;
+template <>
+inline constexpr bool kCompactForm<ExtensionImpl> = true;
+
+// The shared nodes: immutable, made on first use.
+const NodePtr& trueScalar();
+// A key node: the text with the tag the core schema resolves it to.
+NodePtr keyNode(std::string_view key);
+
+template <Record R>
+NodePtr encodeRecordNode(const R& record, bool inMap);
+template <Record R>
+NodePtr encodeKeyedValue(const R& record);
+
+// --- single values ---
+NodePtr stringScalar(std::string text);
+inline NodePtr encodeAs(const Text& v) { return stringScalar(v); }
+inline NodePtr encodeAs(const Uri& v) { return stringScalar(v.original()); }
+inline NodePtr encodeAs(const UriOrCurie& v) { return yaml::uriOrCurieCodec().encode(v); }
+inline NodePtr encodeAs(const ZarevaDateTime& v) { return stringScalar(v.text()); }
+inline NodePtr encodeAs(const LocalizedText& v) { return yaml::localizedTextCodec().encode(v); }
+// The stored text composed again; a text that does not compose is the null scalar.
+inline NodePtr encodeAs(const ZarevaAny& v) { return yaml::anythingCodec().encode(v); }
+// The decimal text, tagged as the core schema reads it back (int).
+NodePtr encodeAs(Int v);
+// Only true flags are written.
+inline NodePtr encodeAs(bool) { return trueScalar(); }
+template <class Kind>
+NodePtr encodeAs(const Ref<Kind>& v) {
+  return stringScalar(v.name());
+}
+template <MetamodelEnum E>
+NodePtr encodeAs(E e) {
+  return stringScalar(std::string(documentText(e)));
+}
+// A list element or an optional nested record: written whole, with its identifier.
+template <Record R>
+NodePtr encodeAs(const R& r) {
+  return encodeRecordNode<R>(r, false);
+}
+
+// --- optional values: asked for only when present ---
+template <class T>
+NodePtr encodeAs(const Opt<T>& v) {
+  if (!v) return yaml::AnythingCodec::nullScalar();
+  return encodeAs(*v);
+}
+template <Record R>
+NodePtr encodeAs(const Nested<R>& v) {
+  if (!v) return yaml::AnythingCodec::nullScalar();
+  return encodeRecordNode<R>(*v, false);
+}
+
+// --- lists: always a sequence, element by element, also for one element or none ---
+template <class T>
+NodePtr encodeAs(const List<T>& list) {
+  std::vector<NodePtr> items;
+  items.reserve(list.size());
+  for (const T& item : list) items.push_back(encodeAs(item));
+  return Node::sequence(std::move(items));
+}
+
+// --- keyed maps: entries in the map's order, each keyed by its identifier as a string ---
+template <Record R>
+NodePtr encodeAs(const KeyedMap<R>& map) {
+  std::vector<yaml::Entry> entries;
+  entries.reserve(map.size());
+  for (const auto& [key, record] : map)
+    entries.emplace_back(stringScalar(key), encodeKeyedValue<R>(record));
+  return Node::mapping(std::move(entries));
+}
+
+// --- one field of a record; one instance per field type, reached through the record's table,
+// so that a record's frame holds no code per field ---
+template <Record R>
+using FieldEncoder = NodePtr (*)(const R&, std::size_t field);
+
+template <Record R, class T>
+NodePtr encodeField(const R& r, std::size_t field) {
+  return encodeAs(r.template get<T>(field));
+}
+
+template <Record R>
+inline constexpr auto kFieldEncoders = [] {
+  std::array<FieldEncoder<R>, productArity<R>()> out{};
+  R::forEachFieldType([&]<class T, std::size_t I>() { out[I] = &encodeField<R, T>; });
+  return out;
+}();
+
+// The key nodes of a record type's fields, by field.
+template <Record R>
+const std::array<NodePtr, productArity<R>()>& keyNodes() {
+  static const auto nodes = [] {
+    std::array<NodePtr, productArity<R>()> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = keyNode(R::kFields[i].key);
+    return out;
+  }();
+  return nodes;
+}
+
+// The record's mapping; `second`, when given, is the node already made for field 1.
+template <Record R>
+NodePtr encodeFields(const R& r, bool inMap, NodePtr second) {
+  const auto& keys = keyNodes<R>();
+  std::vector<yaml::Entry> entries;
+  for (std::size_t i = 0; i < productArity<R>(); ++i) {
+    const FieldFlag flag = R::kFields[i].flag;
+    if (flag == FieldFlag::Key && inMap) continue;
+    if (flag == FieldFlag::Optional && !r.has(i)) continue;
+    if (i == 1 && second)
+      entries.emplace_back(keys[i], std::move(second));
+    else
+      entries.emplace_back(keys[i], kFieldEncoders<R>[i](r, i));
+  }
+  return Node::mapping(std::move(entries));
+}
+
+template <Record R>
+NodePtr encodeRecordNode(const R& r, bool inMap) {
+  return encodeFields<R>(r, inMap, nullptr);
+}
+
+// A keyed-map value: the record without its identifier, or the compact form.
+template <Record R>
+NodePtr encodeKeyedValue(const R& r) {
+  if constexpr (kCompactForm<R>) {
+    static_assert(R::kFields[0].flag == FieldFlag::Key &&
+                  R::kFields[1].flag == FieldFlag::Required);
+    NodePtr value = kFieldEncoders<R>[1](r, 1);
+    bool othersSet = false;
+    for (std::size_t i = 2; i < productArity<R>(); ++i) othersSet = othersSet || r.has(i);
+    if (value->isScalar() && !othersSet) return value;
+    return encodeFields<R>(r, true, std::move(value));
+  }
+  return encodeFields<R>(r, true, nullptr);
+}
+
+// The rule is instantiated once per record type, spread over a few sources so that none of them
+// grows too large to compile comfortably.
+#define ZAREVA_RECORD_ENCODER_INSTANCES(R)                          \
+  template NodePtr encodeRecordNode<R>(const R& record, bool inMap); \
+  template NodePtr encodeKeyedValue<R>(const R& record);
+#define ZAREVA_EXTERN_RECORD_ENCODERS(R, FIELDS)                            \
+  extern template NodePtr encodeRecordNode<R>(const R& record, bool inMap); \
+  extern template NodePtr encodeKeyedValue<R>(const R& record);
+
+ZAREVA_RECORD_TYPES(ZAREVA_EXTERN_RECORD_ENCODERS)
+
+}  // namespace zareva::metamodel::encoding
