@@ -140,12 +140,18 @@ const std::array<NodePtr, productArity<R>()>& keyNodes() {
 // The record's mapping; `second`, when given, is the node already made for field 1.
 template <Record R>
 NodePtr encodeFields(const R& r, bool inMap, NodePtr second) {
+  const auto written = [&](std::size_t i) {
+    const FieldFlag flag = R::kFields[i].flag;
+    if (flag == FieldFlag::Key) return !inMap;
+    return flag == FieldFlag::Required || r.has(i);
+  };
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < productArity<R>(); ++i) count += written(i) ? 1 : 0;
   const auto& keys = keyNodes<R>();
   std::vector<yaml::Entry> entries;
+  entries.reserve(count);
   for (std::size_t i = 0; i < productArity<R>(); ++i) {
-    const FieldFlag flag = R::kFields[i].flag;
-    if (flag == FieldFlag::Key && inMap) continue;
-    if (flag == FieldFlag::Optional && !r.has(i)) continue;
+    if (!written(i)) continue;
     if (i == 1 && second)
       entries.emplace_back(keys[i], std::move(second));
     else
