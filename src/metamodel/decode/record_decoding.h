@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "metamodel/compact_entries.h"
 #include "metamodel/decode/value_decoders.h"
 #include "metamodel/records.h"
 #include "yaml/codec.h"
@@ -33,23 +34,10 @@ using yaml::Node;
 template <class T>
 struct Tag {};
 
-// Keyed records that also take a bare scalar for their one required field besides the key.
+// Keyed records that also take a bare scalar for their one required field besides the key,
+// and unique keys, whose slot list may stand alone.
 template <class R>
-inline constexpr bool kCompactForm = false;
-template <>
-inline constexpr bool kCompactForm<AltDescriptionImpl> = true;
-template <>
-inline constexpr bool kCompactForm<LocalNameImpl> = true;
-template <>
-inline constexpr bool kCompactForm<PrefixImpl> = true;
-template <>
-inline constexpr bool kCompactForm<SettingImpl> = true;
-template <>
-inline constexpr bool kCompactForm<AnnotationImpl> = true;
-template <>
-inline constexpr bool kCompactForm<ExtensionImpl> = true;
-template <>
-inline constexpr bool kCompactForm<UniqueKeyImpl> = true;
+inline constexpr bool kCompactForm = kScalarEntry<R> || std::is_same_v<R, UniqueKeyImpl>;
 
 // --- the key table: document key to field, open addressing over a hash of the key ---
 constexpr std::uint32_t keyHash(std::string_view key) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "metamodel/compact_entries.h"
 #include "metamodel/records.h"
 #include "yaml/node.h"
 #include "yaml/value_codecs.h"
@@ -23,23 +24,6 @@ namespace zareva::metamodel::encoding {
 
 using yaml::Node;
 using yaml::NodePtr;
-
-// Keyed records written as the bare scalar of their one required field besides the key when
-// nothing else is set. A unique key's required field is a list: it is always a mapping.
-template <class R>
-inline constexpr bool kCompactForm = false;
-template <>
-inline constexpr bool kCompactForm<AltDescriptionImpl> = true;
-template <>
-inline constexpr bool kCompactForm<LocalNameImpl> = true;
-template <>
-inline constexpr bool kCompactForm<PrefixImpl> = true;
-template <>
-inline constexpr bool kCompactForm<SettingImpl> = true;
-template <>
-inline constexpr bool kCompactForm<AnnotationImpl> = true;
-template <>
-inline constexpr bool kCompactForm<ExtensionImpl> = true;
 
 // The shared nodes: immutable, made on first use.
 const NodePtr& trueScalar();
@@ -165,10 +149,12 @@ NodePtr encodeRecordNode(const R& r, bool inMap) {
   return encodeFields<R>(r, inMap, nullptr);
 }
 
-// A keyed-map value: the record without its identifier, or the compact form.
+// A keyed-map value: the record without its identifier; a scalar-entry record with nothing set
+// besides its value is that value's node alone when it is a scalar. A unique key's slot list is
+// a sequence, so a unique key is always a mapping.
 template <Record R>
 NodePtr encodeKeyedValue(const R& r) {
-  if constexpr (kCompactForm<R>) {
+  if constexpr (kScalarEntry<R>) {
     static_assert(R::kFields[0].flag == FieldFlag::Key &&
                   R::kFields[1].flag == FieldFlag::Required);
     NodePtr value = kFieldEncoders<R>[1](r, 1);
