@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "case_names.h"
+#include "metamodel/builtin_documents.h"
 #include "metamodel/encode/encode_support.h"
 
 namespace zareva::metamodel {
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(CompactEntries, Rewrites, ::testing::ValuesIn(kCompactE
                          zareva::test::printedName);
 
 // Only a record made in code can hold an any-value whose text does not read as YAML.
-TEST(SchemaEncoder, UnreadableAnyValueIsWrittenAsTheNullScalar) {
+TEST(SchemaDocumentEncoder, UnreadableAnyValueIsWrittenAsTheNullScalar) {
   const SlotDefinitionImpl slot({.name = "s",
                                  .maximumValue = ZarevaAny("[1, 2\n"),
                                  .minimumValue = ZarevaAny("1\n")});
@@ -121,6 +124,20 @@ TEST(SchemaEncoder, UnreadableAnyValueIsWrittenAsTheNullScalar) {
   EXPECT_FALSE(s->maximumValue().has_value());
   EXPECT_EQ(s->minimumValue(), ZarevaAny("1\n"));
   EXPECT_EQ(back.annotations().find("a")->extensionValue(), ZarevaAny("!!null\n"));
+}
+
+// The shared nodes are made on first use; threads that get there together write the same text.
+TEST(SchemaDocumentEncoder, ConcurrentFirstUsesAgree) {
+  std::vector<SchemaDefinitionImpl> schemas;
+  for (const BuiltinDocument& doc : builtinDocuments()) schemas.push_back(schemaFromYaml(doc.text));
+  std::vector<std::string> texts(8);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    threads.emplace_back([&, i] {
+      for (const SchemaDefinitionImpl& schema : schemas) texts[i] += encodedYaml(schema);
+    });
+  for (auto& t : threads) t.join();
+  for (const auto& text : texts) EXPECT_EQ(text, texts[0]);
 }
 
 }  // namespace
