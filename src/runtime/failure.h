@@ -55,6 +55,8 @@ ZAREVA_FAILURE_KIND(IllegalState, Failure, "IllegalStateException")
 ZAREVA_FAILURE_KIND(IndexOutOfRange, Failure, "IndexOutOfBoundsException")
 // A lookup by key or path that has no entry.
 ZAREVA_FAILURE_KIND(NoSuchElement, Failure, "NoSuchElementException")
+// A value of another kind than the one asked for (a slot's parent naming a class, say).
+ZAREVA_FAILURE_KIND(TypeMismatch, Failure, "ClassCastException")
 // A required value that is absent (a NULL text from the host, say); carries no message.
 ZAREVA_FAILURE_KIND(NullReference, Failure, "NullPointerException")
 

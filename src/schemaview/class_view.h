@@ -1,15 +1,25 @@
 #pragma once
-// A class of a loaded schema set with its URIs, parents and ancestors. Made only by the schema
-// view's class index, so one class name gives one view object per schema view.
+// A class of a loaded schema set with its URIs, parents and ancestors, its induced slots and
+// attribute views, its materialised form and collection form. Made only by the schema view's
+// class index, so one class name gives one view object per schema view.
 //
 //   const ClassView& c = sv->classes().at("Person");
 //   for (const ClassView* a : c.ancestorsWithSelf()) ...   // c first, then mixins and is_a chain
+//   for (const auto& [name, slot] : c.derivedAttributes()) slot->inner().required();
+//   for (const auto& [name, attribute] : c.attributeViews()) ...   // the same names and order
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "schemaview/attribute_view.h"
 #include "schemaview/element_view.h"
+#include "schemaview/inline_type.h"
+#include "schemaview/name_index.h"
 
 namespace zareva::schemaview {
+
+class SlotUsageWalk;
 
 class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
  public:
@@ -33,9 +43,49 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   // is_a chain is expanded before the mixins, which enter the result earlier.
   const std::vector<const ClassView*>& ancestorsWithSelf() const;
 
+  // Every slot the class has, from the attributes and slots lists along ancestorsWithSelf (the
+  // first occurrence of a name wins), each merged from slot usage, attributes and the schema-level
+  // slot with its ancestors as this class sees it. Index order. Fails with NoSuchElement when a
+  // slots list names no schema-level slot.
+  const NameIndex<SlotView>& derivedAttributes() const;
+  // The induced slot with identifier set, the one found last; null when there is none.
+  const SlotView* identifier() const;
+  bool hasIdentifier() const;
+
+  // One attribute view per induced slot, in the same order. Fails with NoSuchElement when a
+  // derived range names nothing, with "Invalid range: C.s -> X" when it names a slot or subset,
+  // and with "Invalid identifier slot: R.i -> X" when a referenced class's identifier is not
+  // of a type.
+  const NameIndex<AttributeView>& attributeViews() const;
+  // The view of the identifier slot, of a type; null when the class has no identifier slot.
+  const std::shared_ptr<const TypeAttributeView>& identifierView() const;
+
+  // The class on its own: its induced slots as attributes, with nothing that links it to other
+  // classes or to schema-level slots.
+  metamodel::ClassDefinitionImpl materialize() const;
+  const CollectionForm& collectionForm() const;
+  // How tree-root instances are written: from `override`, else the "tree_root_as" extension,
+  // else plain. Fails with InvalidArgument for an unknown value or a form the class lacks.
+  InlineType treeRootInlineType(const std::optional<std::string>& override) const;
+
  private:
+  struct InducedSlots {
+    NameIndex<SlotView> slots;
+    const SlotView* identifier = nullptr;
+  };
+  const InducedSlots& inducedSlots() const;
+  std::shared_ptr<const SlotView> derivedSlot(const SlotUsageWalk& usage, const std::string& name,
+                                              const ElementView& owner) const;
+  bool isSlotFromAttributes(const std::string& name) const;
+  std::shared_ptr<const AttributeView> attributeView(const std::shared_ptr<const SlotView>& slot) const;
+
   runtime::Lazy<std::vector<const ClassView*>> parents_;
   runtime::Lazy<std::vector<const ClassView*>> ancestorsWithSelf_;
+  runtime::Lazy<InducedSlots> inducedSlots_;
+  runtime::Lazy<bool> hasIdentifier_;
+  runtime::Lazy<NameIndex<AttributeView>> attributeViews_;
+  runtime::Lazy<std::shared_ptr<const TypeAttributeView>> identifierView_;
+  runtime::Lazy<CollectionForm> collectionForm_;
 };
 
 }  // namespace zareva::schemaview

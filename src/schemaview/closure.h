@@ -1,29 +1,31 @@
 #pragma once
-// The one transitive-closure walk of the views. Start elements come first; the new successors
-// of an element enter the result together, in order, and the one found last is expanded next
-// (an explicit stack, so deep hierarchies do not deepen the call stack). Each key is expanded
-// once, so cycles end.
+// The one transitive-closure walk of the views and the reachability queries. Start elements come
+// first; the new successors of an element enter the result together, in order, and the one found
+// last is expanded next (an explicit stack, so deep hierarchies do not deepen the call stack).
+// Each key is expanded once, so cycles end.
 //
 //   auto all = closure(std::vector{view}, [](const V* v) { return v->parents(); },
 //                      [](const V* v) { return v->name(); });
+//   std::unordered_set<Key> keys = closureSet(startKeys, [&](const Key& k) { return walk(k); });
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace zareva::schemaview {
 
-template <class T, class Next, class Key>
-std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
-  using KeyType = std::decay_t<decltype(key(start.front()))>;
-  std::unordered_set<KeyType> seen;
+// The walk itself: `discovered(element)` sees each element once, in discovery order; `seen` ends
+// up holding every key.
+template <class T, class Next, class Key, class Seen, class Discovered>
+void closureWalk(const std::vector<T>& start, Next&& next, Key&& key, Seen& seen,
+                 Discovered&& discovered) {
   std::vector<T> stack;
-  std::vector<T> result;
   stack.reserve(16);
   auto discover = [&](const T& element) {
     if (!seen.insert(key(element)).second) return;
     stack.push_back(element);
-    result.push_back(element);
+    discovered(element);
   };
   for (const T& element : start) discover(element);
   while (!stack.empty()) {
@@ -31,7 +33,25 @@ std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
     stack.pop_back();
     for (const T& successor : next(current)) discover(successor);
   }
+}
+
+// The discovered elements in discovery order.
+template <class T, class Next, class Key>
+std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
+  using KeyType = std::decay_t<decltype(key(start.front()))>;
+  std::unordered_set<KeyType> seen;
+  std::vector<T> result;
+  closureWalk(start, next, key, seen, [&](const T& element) { result.push_back(element); });
   return result;
+}
+
+// The discovered elements as a set, each element its own key.
+template <class T, class Hash = std::hash<T>, class Next>
+std::unordered_set<T, Hash> closureSet(const std::vector<T>& start, Next&& next) {
+  std::unordered_set<T, Hash> seen;
+  closureWalk(start, next, [](const T& element) -> const T& { return element; }, seen,
+              [](const T&) {});
+  return seen;
 }
 
 // The parents of a class or slot: the views of its mixins, then of its is_a, that `index` knows.

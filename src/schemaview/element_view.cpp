@@ -44,6 +44,23 @@ metamodel::Ref<metamodel::ref::Element> SlotView::derivedRange() const {
   return sv().fallbackRange();
 }
 
+bool SlotView::derivedInlined() const {
+  if (inner().inlined()) return true;
+  const auto* cls = dynamic_cast<const ClassView*>(sv().elements().find(derivedRange().name()));
+  return cls == nullptr || !cls->hasIdentifier();
+}
+
+std::string SlotView::aliasedName() const {
+  if (inner().alias()) return *inner().alias();
+  return Case::escaped(name());
+}
+
+UriOrCurie SlotView::uri(const std::optional<UriOrCurie>& slotUri, std::string_view name,
+                         const ElementView& owner) {
+  if (slotUri) return *slotUri;
+  return Uri::synthetic(owner.defaultPrefixUri(), name);
+}
+
 UriOrCurie TypeView::uriOrCurie() const {
   if (inner().typeUri()) return *inner().typeUri();
   return Uri::synthetic(defaultPrefixUri(), name());

@@ -10,6 +10,7 @@
 //   s.derivedRange();    // range, else the schema's default_range, else "string"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,6 +115,15 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   const std::vector<const SlotView*>& ancestorsWithSelf() const;
   // The slot's range, else its defining schema's default_range, else the view's fallback.
   metamodel::Ref<metamodel::ref::Element> derivedRange() const;
+  // Whether values are written in place: when inlined is set, else unless the derived range
+  // names a class with an identifier slot.
+  bool derivedInlined() const;
+  // The alias as written, else the escaped name; fails for an empty name without alias.
+  std::string aliasedName() const;
+  // The URI of an induced slot: `slotUri` as given, else the owner's default prefix followed by
+  // the form-encoded name.
+  static runtime::UriOrCurie uri(const std::optional<runtime::UriOrCurie>& slotUri,
+                                 std::string_view name, const ElementView& owner);
 
  private:
   runtime::Lazy<std::vector<const SlotView*>> parents_;

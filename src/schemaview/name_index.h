@@ -41,6 +41,9 @@ class NameIndex {
         entries_[it->second].second = std::move(view);
     }
 
+    bool contains(const std::string& name) const { return positions_.count(name) != 0; }
+    std::size_t size() const { return entries_.size(); }
+
     NameIndex build() && {
       constexpr std::size_t kSmallMapLimit = 4;
       if (alwaysHashTrie_ || entries_.size() > kSmallMapLimit) {

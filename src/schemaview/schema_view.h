@@ -68,8 +68,8 @@ class SchemaView final : public runtime::ReferenceResolver {
   static std::string getDefaultPrefix(const metamodel::SchemaDefinitionImpl& schema);
 
   // `accumulated` refined by what `cls`, its mixins and its is_a chain say about the slot in
-  // their slot_usage and attributes, in that priority. A class already on the current path is
-  // not entered again, so cyclic hierarchies end.
+  // their slot_usage and attributes, in that priority (see SlotUsageWalk); fails with a
+  // RuntimeFailure when the hierarchy makes that too large.
   metamodel::Nested<metamodel::SlotDefinitionImpl> applySlotUsage(
       metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated, const std::string& slotName,
       const metamodel::ClassDefinitionImpl& cls) const;

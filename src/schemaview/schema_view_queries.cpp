@@ -1,9 +1,9 @@
 // Queries of the schema view over its classes: slot usage, tree root, lowest common ancestors.
 #include <unordered_set>
 
-#include "metamodel/slot_merge.h"
 #include "schemaview/name_order.h"
 #include "schemaview/schema_view.h"
+#include "schemaview/slot_usage.h"
 
 namespace zareva::schemaview {
 
@@ -14,44 +14,7 @@ using metamodel::SlotDefinitionImpl;
 Nested<SlotDefinitionImpl> SchemaView::applySlotUsage(Nested<SlotDefinitionImpl> accumulated,
                                                       const std::string& slotName,
                                                       const ClassDefinitionImpl& cls) const {
-  static const metamodel::CombineRange keepFirst = [](const metamodel::RangeRef& a,
-                                                      const metamodel::RangeRef&) { return a; };
-  const auto& index = classes();
-  // Depth first, pre-order: the class's own entries, then each mixin's subtree, then the is_a
-  // subtree. A class reached along two paths is applied twice; one already on the current path
-  // is skipped, which ends cycles. An explicit stack keeps deep hierarchies off the call stack.
-  struct Frame {
-    const ClassDefinitionImpl* cls;
-    std::vector<const ClassDefinitionImpl*> next;
-    std::size_t done = 0;
-  };
-  std::vector<Frame> stack;
-  std::unordered_set<std::string> onPath;
-  auto enter = [&](const ClassDefinitionImpl& k) {
-    if (const auto* usage = k.slotUsage().find(slotName))
-      accumulated = metamodel::combineWith(accumulated, *usage, keepFirst);
-    if (const auto* attribute = k.attributes().find(slotName))
-      accumulated = metamodel::combineWith(accumulated, *attribute, keepFirst);
-    Frame frame{&k, {}};
-    for (const auto& mixin : k.mixins())
-      if (const ClassView* v = index.find(mixin.name())) frame.next.push_back(&v->inner());
-    if (k.isA())
-      if (const ClassView* v = index.find(k.isA()->name())) frame.next.push_back(&v->inner());
-    onPath.insert(k.name());
-    stack.push_back(std::move(frame));
-  };
-  enter(cls);
-  while (!stack.empty()) {
-    Frame& top = stack.back();
-    if (top.done == top.next.size()) {
-      onPath.erase(top.cls->name());
-      stack.pop_back();
-      continue;
-    }
-    const ClassDefinitionImpl* child = top.next[top.done++];
-    if (!onPath.contains(child->name())) enter(*child);
-  }
-  return accumulated;
+  return SlotUsageWalk(*this, cls).apply(std::move(accumulated), slotName);
 }
 
 const ClassView* SchemaView::treeRoot() const {

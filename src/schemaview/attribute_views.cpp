@@ -1,0 +1,49 @@
+// The attribute views of a class, chosen by what each induced slot's derived range names.
+#include <memory>
+#include <string>
+
+#include "runtime/failure.h"
+#include "schemaview/class_view.h"
+#include "schemaview/schema_view.h"
+
+namespace zareva::schemaview {
+
+const NameIndex<AttributeView>& ClassView::attributeViews() const {
+  return attributeViews_.get([&] {
+    NameIndex<AttributeView>::Builder views;
+    for (const auto& [name, slot] : derivedAttributes()) views.insert(name, attributeView(slot));
+    return std::move(views).build();
+  });
+}
+
+std::shared_ptr<const AttributeView> ClassView::attributeView(
+    const std::shared_ptr<const SlotView>& slot) const {
+  const std::string range = slot->derivedRange().name();
+  const ElementView& element = sv().elements().at(range);
+  if (const auto* e = dynamic_cast<const EnumView*>(&element))
+    return std::make_shared<const EnumAttributeView>(*slot, *this, *e);
+  if (const auto* t = dynamic_cast<const TypeView*>(&element))
+    return std::make_shared<const TypeAttributeView>(*slot, *this, *t);
+  const auto* cls = dynamic_cast<const ClassView*>(&element);
+  if (cls == nullptr)
+    throw runtime::RuntimeFailure("Invalid range: " + name() + "." + slot->name() + " -> " + range);
+  if (cls->isAny()) return std::make_shared<const AnyView>(*slot, *this);
+  if (slot->derivedInlined())
+    return std::make_shared<const ClassInlineAttributeView>(*slot, *this, *cls, InlineType::apply(*slot));
+  return std::make_shared<const ClassReferenceAttributeView>(*slot, *this, *cls, cls->identifierView());
+}
+
+const std::shared_ptr<const TypeAttributeView>& ClassView::identifierView() const {
+  return identifierView_.get([&]() -> std::shared_ptr<const TypeAttributeView> {
+    const SlotView* id = identifier();
+    if (id == nullptr) return nullptr;
+    const std::string range = id->derivedRange().name();
+    const ElementView& element = sv().elements().at(range);
+    if (const auto* t = dynamic_cast<const TypeView*>(&element))
+      return std::make_shared<const TypeAttributeView>(*id, *this, *t);
+    throw runtime::RuntimeFailure("Invalid identifier slot: " + name() + "." + id->name() + " -> " +
+                                  range);
+  });
+}
+
+}  // namespace zareva::schemaview

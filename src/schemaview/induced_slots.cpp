@@ -1,0 +1,79 @@
+// The induced slots of a class: every slot it has, each merged as the class sees it.
+#include <memory>
+#include <utility>
+
+#include "schemaview/class_view.h"
+#include "schemaview/schema_view.h"
+#include "schemaview/slot_usage.h"
+
+namespace zareva::schemaview {
+namespace {
+
+using metamodel::Nested;
+using metamodel::SlotDefinitionImpl;
+
+// Where every induced slot starts; its name never reaches a result.
+const Nested<SlotDefinitionImpl>& blankSlot() {
+  static const Nested<SlotDefinitionImpl> blank =
+      std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "!!! invalid, internal !!!"}));
+  return blank;
+}
+
+}  // namespace
+
+const ClassView::InducedSlots& ClassView::inducedSlots() const {
+  return inducedSlots_.get([&] {
+    const SlotUsageWalk usage(sv(), inner());
+    NameIndex<SlotView>::Builder slots;
+    const SlotView* identifier = nullptr;
+    // The first occurrence of a name fixes its place and its owner; the last identifier wins.
+    auto add = [&](const std::string& name, const ElementView& owner) {
+      auto slot = derivedSlot(usage, name, owner);
+      if (slot->inner().identifier()) identifier = slot.get();
+      slots.insert(name, std::move(slot));
+    };
+    for (const ClassView* c : ancestorsWithSelf()) {
+      for (const auto& [name, attribute] : c->inner().attributes())
+        if (!slots.contains(name)) add(name, *c);
+      for (const auto& slot : c->inner().slots())
+        if (!slots.contains(slot.name())) add(slot.name(), sv().slotDefinitions().at(slot.name()));
+    }
+    return InducedSlots{std::move(slots).build(), identifier};
+  });
+}
+
+const NameIndex<SlotView>& ClassView::derivedAttributes() const { return inducedSlots().slots; }
+
+const SlotView* ClassView::identifier() const { return inducedSlots().identifier; }
+
+bool ClassView::hasIdentifier() const {
+  return hasIdentifier_.get([&] { return identifier() != nullptr; });
+}
+
+std::shared_ptr<const SlotView> ClassView::derivedSlot(const SlotUsageWalk& usage,
+                                                       const std::string& name,
+                                                       const ElementView& owner) const {
+  Nested<SlotDefinitionImpl> merged = usage.apply(blankSlot(), name);
+  // The schema-level slot and, of its ancestors, what they pass down; never for an attribute.
+  if (const SlotView* global = sv().slotDefinitions().find(name); global && !isSlotFromAttributes(name)) {
+    const auto& ancestors = global->ancestorsWithSelf();
+    merged = metamodel::combineWith(merged, ancestors.front()->inner(), keepFirstRange());
+    for (std::size_t i = 1; i < ancestors.size(); ++i)
+      merged = metamodel::combineInherited(merged, ancestors[i]->inner(), keepFirstRange());
+  }
+  SlotDefinitionImpl induced = merged->with([&](auto& v) {
+    v.slotUri = SlotView::uri(v.slotUri, name, owner);
+    v.name = name;
+    v.required = v.required || v.key || v.identifier;
+    v.inlined = v.inlined || v.inlinedAsList;
+  });
+  return std::make_shared<const SlotView>(std::move(induced), owner.definingSchema(), sv());
+}
+
+bool ClassView::isSlotFromAttributes(const std::string& name) const {
+  for (const ClassView* c : ancestorsWithSelf())
+    if (c->inner().attributes().find(name) != nullptr) return true;
+  return false;
+}
+
+}  // namespace zareva::schemaview

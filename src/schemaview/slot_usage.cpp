@@ -1,0 +1,167 @@
+#include "schemaview/slot_usage.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/failure.h"
+#include "schemaview/closure.h"
+#include "schemaview/schema_view.h"
+
+namespace zareva::schemaview {
+namespace {
+
+using metamodel::ClassDefinitionImpl;
+using metamodel::Nested;
+using metamodel::SlotDefinitionImpl;
+using Parents = std::vector<const ClassView*>;
+
+// Tarjan's strongly connected components over the parent links, on an explicit stack: the
+// classes in a component of two or more, or their own parent.
+std::unordered_set<const ClassView*> classesOnCycles(const Parents& start,
+                                                     const NameIndex<ClassView>& index) {
+  struct Mark {
+    std::size_t order, low;
+    bool onStack;
+  };
+  struct Frame {
+    const ClassView* view;
+    Parents next;
+    std::size_t done = 0;
+  };
+  std::unordered_map<const ClassView*, Mark> marks;
+  std::vector<const ClassView*> component;
+  std::vector<Frame> frames;
+  std::unordered_set<const ClassView*> cyclic;
+  auto open = [&](const ClassView* v) {
+    const std::size_t order = marks.size();
+    marks.emplace(v, Mark{order, order, true});
+    component.push_back(v);
+    frames.push_back({v, namedParents(v->inner(), index)});
+  };
+  for (const ClassView* s : start) {
+    if (marks.contains(s)) continue;
+    open(s);
+    while (!frames.empty()) {
+      Frame& f = frames.back();
+      if (f.done < f.next.size()) {
+        const ClassView* w = f.next[f.done++];
+        if (w == f.view) cyclic.insert(w);
+        auto it = marks.find(w);
+        if (it == marks.end()) {
+          open(w);
+        } else if (it->second.onStack) {
+          Mark& m = marks.at(f.view);
+          m.low = std::min(m.low, it->second.order);
+        }
+        continue;
+      }
+      const ClassView* v = f.view;
+      frames.pop_back();
+      const Mark mv = marks.at(v);
+      if (mv.low == mv.order) {
+        std::size_t size = 0;
+        const ClassView* w = nullptr;
+        std::vector<const ClassView*> members;
+        do {
+          w = component.back();
+          component.pop_back();
+          marks.at(w).onStack = false;
+          members.push_back(w);
+          ++size;
+        } while (w != v);
+        if (size > 1) cyclic.insert(members.begin(), members.end());
+      }
+      if (!frames.empty()) {
+        Mark& parent = marks.at(frames.back().view);
+        parent.low = std::min(parent.low, mv.low);
+      }
+    }
+  }
+  return cyclic;
+}
+
+struct MemoKey {
+  const ClassView* view;
+  const SlotDefinitionImpl* entry;
+  bool operator==(const MemoKey&) const = default;
+};
+struct MemoKeyHash {
+  std::size_t operator()(const MemoKey& k) const noexcept {
+    return std::hash<const void*>{}(k.view) * 31 + std::hash<const void*>{}(k.entry);
+  }
+};
+// The record a subtree was entered with (kept alive, so its address is not reused) and the one
+// it gave.
+struct MemoEntry {
+  Nested<SlotDefinitionImpl> entry, result;
+};
+
+}  // namespace
+
+const metamodel::CombineRange& keepFirstRange() {
+  static const metamodel::CombineRange keepFirst = [](const metamodel::RangeRef& a,
+                                                      const metamodel::RangeRef&) { return a; };
+  return keepFirst;
+}
+
+SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
+    : sv_(sv), cls_(cls), cyclic_(classesOnCycles(namedParents(cls, sv.classes()), sv.classes())) {}
+
+Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accumulated,
+                                                const std::string& slotName) const {
+  const auto& index = sv_.classes();
+  struct Frame {
+    const ClassView* view;  // null for the class the walk starts at
+    const ClassDefinitionImpl* cls;
+    Parents next;
+    std::size_t done = 0;
+    Nested<SlotDefinitionImpl> entry;
+  };
+  std::vector<Frame> stack;
+  std::unordered_set<std::string_view> onPath;
+  std::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo;
+  std::size_t entered = 0, changes = 0;
+  auto tooLarge = [&] {
+    return runtime::RuntimeFailure("Slot usage of '" + slotName + "' in class '" + cls_.name() +
+                                   "' is too large");
+  };
+  auto merge = [&](const SlotDefinitionImpl* entry) {
+    if (entry == nullptr) return;
+    auto merged = metamodel::combineWith(accumulated, *entry, keepFirstRange());
+    if (merged == accumulated) return;
+    accumulated = std::move(merged);
+    if (++changes > kMaxChanges) throw tooLarge();
+  };
+  auto enter = [&](const ClassView* view, const ClassDefinitionImpl& k) {
+    if (++entered > kMaxEntered) throw tooLarge();
+    Frame frame{view, &k, namedParents(k, index), 0, accumulated};
+    merge(k.slotUsage().find(slotName));
+    merge(k.attributes().find(slotName));
+    onPath.insert(k.name());
+    stack.push_back(std::move(frame));
+  };
+  enter(nullptr, cls_);
+  while (!stack.empty()) {
+    Frame& top = stack.back();
+    if (top.done < top.next.size()) {
+      const ClassView* child = top.next[top.done++];
+      if (onPath.contains(child->name())) continue;
+      if (auto it = memo.find({child, accumulated.get()}); it != memo.end()) {
+        accumulated = it->second.result;
+        continue;
+      }
+      enter(child, child->inner());
+      continue;
+    }
+    if (top.view != nullptr && !cyclic_.contains(top.view))
+      memo.try_emplace({top.view, top.entry.get()}, MemoEntry{top.entry, accumulated});
+    onPath.erase(top.cls->name());
+    stack.pop_back();
+  }
+  return accumulated;
+}
+
+}  // namespace zareva::schemaview

@@ -1,0 +1,49 @@
+#pragma once
+// Refining one slot by what a class, its mixins and its is_a chain say about it in slot_usage and
+// attributes: the class's own entries first, then each mixin's subtree in order, then the is_a
+// subtree, depth first. A class reached along two paths is applied on each (lists gain its
+// elements again, a map key takes its value again); a class already on the current path is not
+// entered again, so cyclic hierarchies end.
+//
+//   SlotUsageWalk walk(sv, cls.inner());            // once per class
+//   Nested<SlotDefinitionImpl> s = walk.apply(blank, "name");
+//
+// Within one apply, the subtree of a class that is not its own ancestor is walked once per
+// accumulated record: combineWith hands back the same record when nothing changes, so ladders of
+// diamonds cost what their distinct records cost. Where even that grows without bound the walk
+// fails with "Slot usage of '<slot>' in class '<class>' is too large".
+#include <string>
+#include <unordered_set>
+
+#include "metamodel/records.h"
+#include "metamodel/slot_merge.h"
+
+namespace zareva::schemaview {
+
+class ClassView;
+class SchemaView;
+
+// The range merge of slot usage and induced slots: of two different ranges, the one accumulated.
+const metamodel::CombineRange& keepFirstRange();
+
+class SlotUsageWalk {
+ public:
+  // Classes entered, and entries applied that changed the record, before a walk gives up.
+  static constexpr std::size_t kMaxEntered = 1'000'000;
+  static constexpr std::size_t kMaxChanges = 10'000;
+
+  SlotUsageWalk(const SchemaView& sv, const metamodel::ClassDefinitionImpl& cls);
+
+  metamodel::Nested<metamodel::SlotDefinitionImpl> apply(
+      metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated,
+      const std::string& slotName) const;
+
+ private:
+  const SchemaView& sv_;
+  const metamodel::ClassDefinitionImpl& cls_;
+  // The classes reachable from cls_ that are their own ancestors: their subtrees depend on the
+  // path and are never taken from the memo.
+  std::unordered_set<const ClassView*> cyclic_;
+};
+
+}  // namespace zareva::schemaview
