@@ -2,12 +2,18 @@
 // Schema records built directly for the view tests.
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "metamodel/records.h"
 #include "runtime/failure.h"
+#include "schemaview/loader.h"
+#include "schemaview/schema_view.h"
+#include "test_importer.h"
 
 namespace zareva::schemaview::fixtures {
 
@@ -48,6 +54,16 @@ inline std::vector<ClassDefinitionImpl> classesNamed(std::initializer_list<const
   std::vector<ClassDefinitionImpl> out;
   for (const char* n : names) out.push_back(cls(n));
   return out;
+}
+
+// The view of a schema written as YAML, with imported documents by reference; an empty view
+// (and a test failure) when it does not load.
+inline std::shared_ptr<const SchemaView> load(const std::string& yaml, testing::Texts imports = {}) {
+  testing::MapImporter importer(std::move(imports));
+  LoadResult result = loadSchemaViewFromString(importer, yaml);
+  if (auto* view = std::get_if<std::shared_ptr<const SchemaView>>(&result)) return *view;
+  for (const auto& problem : std::get<0>(result)) ADD_FAILURE() << problem.toString();
+  throw std::logic_error("the schema does not load");
 }
 
 template <class F>
