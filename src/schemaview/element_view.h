@@ -17,7 +17,9 @@
 
 #include "metamodel/records.h"
 #include "runtime/lazy.h"
+#include "runtime/ordered_map.h"
 #include "runtime/prefix_resolver.h"
+#include "schemaview/type_kinds.h"
 
 namespace zareva::schemaview {
 
@@ -141,6 +143,15 @@ class TypeView final : public DefinitionView<metamodel::TypeDefinitionImpl> {
   runtime::UriOrCurie uriOrCurie() const override;
   // The escaped name; fails for an empty name.
   std::string aliasedName() const;
+
+  // From the type's own base; a type that only names a `typeof` is UnknownType.
+  RuntimeType runtimeType() const;
+  // uri, curie or uriOrCurie by the runtime type; else the namespace of the type's
+  // implicit_prefix in the defining resolver (a plain RuntimeFailure when it lacks the prefix);
+  // else base.
+  SubjectType subjectType() const;
+  // Whether the defining schema's id starts with the built-in types schema's id.
+  bool isPrimitive() const;
 };
 
 class EnumView final : public DefinitionView<metamodel::EnumDefinitionImpl> {
@@ -154,6 +165,24 @@ class EnumView final : public DefinitionView<metamodel::EnumDefinitionImpl> {
   runtime::UriOrCurie uriOrCurie() const override;
   // The escaped name in Pascal case; fails for an empty name.
   std::string aliasedName() const;
+
+  struct DerivedValue {
+    metamodel::PermissibleValueImpl value;
+    // The declared meaning as written, else the default prefix URI followed by the value's
+    // text, form-URL-encoded.
+    runtime::UriOrCurie meaning;
+  };
+  using Meanings = runtime::OrderedMap<std::string, runtime::UriOrCurie>;
+
+  // One entry per permissible value, in declaration order.
+  const std::vector<DerivedValue>& derivedValues() const;
+  // Value text to meaning, in declaration order; a repeated text keeps its first place and
+  // takes the later meaning.
+  const Meanings& toMeaning() const;
+
+ private:
+  runtime::Lazy<std::vector<DerivedValue>> derivedValues_;
+  runtime::Lazy<Meanings> toMeaning_;
 };
 
 class SubsetView final : public DefinitionView<metamodel::SubsetDefinitionImpl> {
