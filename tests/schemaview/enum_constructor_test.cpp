@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "fixtures.h"
@@ -41,6 +42,7 @@ struct Case {
   std::string result;  // the found record's text, or the failure's message
   const char* enumName = "Color";
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 std::string invalid(const std::string& expression) {
   return "Invalid enum constructor expression: '" + expression + "'";

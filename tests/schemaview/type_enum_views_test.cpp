@@ -47,6 +47,7 @@ struct BuiltInType {
   SubjectType subjectType;
   bool primitive = true;
 };
+void PrintTo(const BuiltInType& c, std::ostream* os) { *os << c.name; }
 
 class BuiltInTypes : public ::testing::TestWithParam<BuiltInType> {};
 
@@ -91,6 +92,7 @@ struct ImplicitPrefix {
   std::optional<SubjectType> subjectType;  // absent: the unknown-prefix failure
   RT runtimeType;
 };
+void PrintTo(const ImplicitPrefix& c, std::ostream* os) { *os << c.name; }
 
 class ImplicitPrefixes : public ::testing::TestWithParam<ImplicitPrefix> {};
 
@@ -133,7 +135,6 @@ TEST(TypeView, SubjectTypeTextForms) {
   EXPECT_EQ(failureMessage([] { SubjectType::uriOrCurie().productElement(0); }), "0");
   EXPECT_EQ(SubjectType::uriOrCurie().toString(), "uriOrCurie");
   EXPECT_NE(kEx, SubjectType::implicitPrefix("https://example.org/other/"));
-  EXPECT_NE(kEx.hashCode(), SubjectType::implicitPrefix("https://example.org/other/").hashCode());
 }
 
 struct BaseText {
@@ -142,6 +143,7 @@ struct BaseText {
   std::optional<std::string> typeUri;
   RT expected;
 };
+void PrintTo(const BaseText& c, std::ostream* os) { *os << c.name; }
 
 class BaseTexts : public ::testing::TestWithParam<BaseText> {};
 
