@@ -1,0 +1,164 @@
+// The attribute views of every class (and with them the induced slots) beside the load that made
+// the view: for the metamodel ("zareva:meta") and for a generated schema of 6000 classes with
+// mixins and slot usage. Views are computed once per view, so each round loads anew and only the
+// views are timed in the *Views benchmarks. Also a ladder of 30 diamonds with slot usage at its
+// top, whose induced slots a walk without its memo could not finish.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "schemaview/class_view.h"
+#include "schemaview/file_system_importer.h"
+#include "schemaview/importer.h"
+#include "schemaview/loader.h"
+#include "schemaview/schema_view.h"
+
+namespace {
+
+using zareva::schemaview::LoadResult;
+using zareva::schemaview::SchemaView;
+using View = std::shared_ptr<const SchemaView>;
+
+class NoImports final : public zareva::schemaview::StringImporter {
+ public:
+  std::optional<std::string> read(const std::string&) const override { std::abort(); }
+};
+
+View viewOf(LoadResult r) {
+  if (r.index() != 1) std::abort();
+  return std::get<View>(std::move(r));
+}
+
+View loadMeta() {
+  return viewOf(zareva::schemaview::loadSchemaViewFromUri(
+      "zareva:meta", zareva::schemaview::FileSystemImporter::instance()));
+}
+
+View loadText(const std::string& text) {
+  static const NoImports importer;
+  return viewOf(zareva::schemaview::loadSchemaViewFromString(importer, text));
+}
+
+std::size_t allAttributeViews(const SchemaView& sv) {
+  std::size_t n = 0;
+  for (const auto& [name, cls] : sv.classes()) n += cls->attributeViews().size();
+  return n;
+}
+
+// Classes in a tree three wide (depth 8 at 6000), each with two of forty mixins and five
+// attributes; the root has the identifier, so class-ranged slots are references; every fifth
+// class refines its parent's name in slot_usage.
+std::string generatedSchema(int classes) {
+  std::string s =
+      "id: https://example.org/generated\nname: generated\n"
+      "prefixes:\n  ex: https://example.org/generated/\n  xsd: http://www.w3.org/2001/XMLSchema#\n"
+      "default_prefix: ex\ndefault_range: string\n"
+      "types:\n  string:\n    uri: xsd:string\n    base: str\n"
+      "  integer:\n    uri: xsd:integer\n    base: int\n"
+      "classes:\n";
+  for (int m = 0; m < 40; ++m) {
+    const std::string n = std::to_string(m);
+    s += "  Mixin" + n + ":\n    mixin: true\n    attributes:\n      tag" + n +
+         ":\n        range: string\n      weight" + n + ":\n        range: integer\n";
+  }
+  for (int c = 0; c < classes; ++c) {
+    const std::string n = std::to_string(c);
+    const int parent = (c - 1) / 3;
+    s += "  Class" + n + ":\n";
+    if (c > 0) s += "    is_a: Class" + std::to_string(parent) + "\n";
+    s += "    mixins: [Mixin" + std::to_string(c % 40) + ", Mixin" + std::to_string((c * 7 + 3) % 40) + "]\n";
+    if (c > 0 && c % 5 == 0)
+      s += "    slot_usage:\n      name" + std::to_string(parent) +
+           ":\n        description: Refined here.\n        required: true\n";
+    s += "    attributes:\n";
+    if (c == 0) s += "      id:\n        identifier: true\n";
+    s += "      name" + n + ":\n        range: string\n";
+    s += "      size" + n + ":\n        range: integer\n";
+    s += "      note" + n + ":\n        description: A note.\n";
+    s += "      part" + n + ":\n        range: Class" + std::to_string((c + 1) % classes) +
+         "\n        multivalued: true\n";
+    s += "      owner" + n + ":\n        range: Class" + std::to_string(c / 2) + "\n";
+  }
+  return s;
+}
+
+// L<i> with mixin A<i> and is_a B<i>, both is_a L<i+1>; slot usage of s at the top, the
+// attribute s at the bottom.
+std::string ladder(int levels) {
+  std::string s = "id: https://example.org/ladder\nname: ladder\nclasses:\n";
+  for (int i = 0; i < levels; ++i) {
+    const std::string n = std::to_string(i), below = "L" + std::to_string(i + 1);
+    s += "  L" + n + ":\n    is_a: B" + n + "\n    mixins: [A" + n + "]\n";
+    if (i == 0) s += "    slot_usage:\n      s:\n        todos: [top]\n";
+    s += "  A" + n + ":\n    is_a: " + below + "\n  B" + n + ":\n    is_a: " + below + "\n";
+  }
+  s += "  L" + std::to_string(levels) + ":\n    attributes:\n      s:\n        required: true\n";
+  return s;
+}
+
+const std::string& generated() {
+  static const std::string text = generatedSchema(6000);
+  return text;
+}
+
+void BM_LoadMeta(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(loadMeta());
+}
+BENCHMARK(BM_LoadMeta)->Unit(benchmark::kMillisecond);
+
+void BM_AttributeViewsOfMeta(benchmark::State& state) {
+  std::size_t views = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    View sv = loadMeta();
+    state.ResumeTiming();
+    views = allAttributeViews(*sv);
+    state.PauseTiming();
+    sv.reset();
+    state.ResumeTiming();
+  }
+  state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_AttributeViewsOfMeta)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGenerated6000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(loadText(generated()));
+}
+BENCHMARK(BM_LoadGenerated6000)->Unit(benchmark::kMillisecond);
+
+void BM_AttributeViewsOfGenerated6000(benchmark::State& state) {
+  std::size_t views = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    View sv = loadText(generated());
+    state.ResumeTiming();
+    views = allAttributeViews(*sv);
+    state.PauseTiming();
+    sv.reset();
+    state.ResumeTiming();
+  }
+  state.counters["views"] = static_cast<double>(views);
+}
+BENCHMARK(BM_AttributeViewsOfGenerated6000)->Unit(benchmark::kMillisecond);
+
+void BM_InducedSlotsOfDiamondLadder30(benchmark::State& state) {
+  const std::string text = ladder(30);
+  for (auto _ : state) {
+    state.PauseTiming();
+    View sv = loadText(text);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(sv->classes().at("L0").derivedAttributes().size());
+    state.PauseTiming();
+    sv.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InducedSlotsOfDiamondLadder30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "schemaview/class_view.h"
+
+namespace zareva::schemaview {
+namespace {
+
+using namespace fixtures;
+using Names = std::vector<std::string>;
+
+const char* const kHeader = R"(
+id: https://example.org/s
+name: s
+prefixes:
+  ex: https://example.org/ex/
+default_prefix: ex
+)";
+
+Names inducedNames(const ClassView& c) {
+  Names out;
+  for (const auto& [name, slot] : c.derivedAttributes()) out.push_back(name);
+  return out;
+}
+
+std::string description(const SlotView& s) {
+  return s.inner().description() ? s.inner().description()->asPlainText()->text() : "<none>";
+}
+
+std::string rangeName(const SlotView& s) {
+  return s.inner().range() ? s.inner().range()->name() : "<none>";
+}
+
+TEST(InducedSlots, DocThingNamed) {
+  auto sv = load(std::string(kHeader) + R"(
+slots:
+  name: {range: string, description: a name}
+  title: {is_a: name, description: a title}
+  code: {range: string, required: true}
+classes:
+  Thing:
+    attributes:
+      id: {identifier: true}
+    slots: [name]
+  Named:
+    slot_usage:
+      name: {description: the name of a named thing}
+  Doc:
+    is_a: Thing
+    mixins: [Named]
+    attributes:
+      code: {range: integer}
+    slots: [title, name]
+    slot_usage:
+      title: {required: true}
+)");
+  const ClassView& doc = sv->classes().at("Doc");
+  EXPECT_EQ(inducedNames(doc), (Names{"code", "title", "name", "id"}));
+  const auto& slots = doc.derivedAttributes();
+
+  const SlotView& code = slots.at("code");
+  EXPECT_EQ(rangeName(code), "integer");
+  EXPECT_FALSE(code.inner().required());
+  EXPECT_EQ(code.inner().slotUri()->original(), "https://example.org/ex/code");
+
+  const SlotView& title = slots.at("title");
+  EXPECT_EQ(description(title), "a title");
+  EXPECT_EQ(rangeName(title), "string");
+  EXPECT_TRUE(title.inner().required());
+  EXPECT_EQ(title.inner().slotUri()->original(), "https://example.org/ex/title");
+
+  const SlotView& name = slots.at("name");
+  EXPECT_EQ(description(name), "the name of a named thing");
+  EXPECT_EQ(rangeName(name), "string");
+
+  const SlotView& id = slots.at("id");
+  EXPECT_TRUE(id.inner().required());
+  ASSERT_NE(doc.identifier(), nullptr);
+  EXPECT_EQ(doc.identifier(), &id);
+  EXPECT_TRUE(doc.hasIdentifier());
+
+  // Thing does not see Named's slot usage, and holds views of its own.
+  const SlotView& thingName = sv->classes().at("Thing").derivedAttributes().at("name");
+  EXPECT_EQ(description(thingName), "a name");
+  EXPECT_NE(&thingName, &name);
+  for (const auto& [key, slot] : slots) EXPECT_EQ(slot->name(), key);
+}
+
+TEST(InducedSlots, FromTheFifthNameTheHashTrieOrders) {
+  const std::string four = std::string(kHeader) + R"(
+classes:
+  C:
+    attributes: {code: {}, title: {}, name: {}, id: {}}
+)";
+  EXPECT_EQ(inducedNames(load(four)->classes().at("C")), (Names{"code", "title", "name", "id"}));
+  auto five = load(four.substr(0, four.size() - 2) + ", extra: {}}\n");
+  const ClassView& c = five->classes().at("C");
+  EXPECT_EQ(inducedNames(c), (Names{"name", "code", "id", "extra", "title"}));
+  Names viewNames;
+  for (const auto& [name, view] : c.attributeViews()) viewNames.push_back(name);
+  EXPECT_EQ(viewNames, inducedNames(c));
+}
+
+TEST(InducedSlots, OwnerOfASlotReferenceIsTheSchemaLevelSlot) {
+  // C lists n; its parent P declares n as an attribute; the schema-level n comes from an import.
+  auto sv = load(std::string(kHeader) + R"(
+imports: [other]
+classes:
+  P:
+    attributes:
+      n: {description: from P}
+  C:
+    is_a: P
+    slots: [n]
+)",
+                 {{"other", R"(
+id: https://example.org/other
+name: other
+prefixes:
+  o: https://example.org/o/
+default_prefix: o
+slots:
+  n: {description: schema level, required: true}
+)"}});
+  const SlotView& n = sv->classes().at("C").derivedAttributes().at("n");
+  EXPECT_EQ(description(n), "from P");
+  EXPECT_FALSE(n.inner().required());
+  EXPECT_EQ(n.inner().slotUri()->original(), "https://example.org/o/n");
+  EXPECT_EQ(n.definingSchema().name(), "other");
+  EXPECT_EQ(sv->classes().at("P").derivedAttributes().at("n").definingSchema().name(), "s");
+}
+
+TEST(InducedSlots, ASlotsEntryWithoutSchemaLevelSlotFailsEveryTime) {
+  auto sv = load(std::string(kHeader) + R"(
+classes:
+  P:
+    attributes: {n: {}}
+  C:
+    is_a: P
+    slots: [n]
+  D:
+    attributes: {n: {}}
+    slots: [n]
+)");
+  const ClassView& c = sv->classes().at("C");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(c.derivedAttributes(), runtime::NoSuchElement);
+    EXPECT_THROW(c.hasIdentifier(), runtime::NoSuchElement);
+  }
+  // Listed after the attribute of the same name: never looked up.
+  EXPECT_EQ(inducedNames(sv->classes().at("D")), Names{"n"});
+}
+
+TEST(InducedSlots, WhichIdentifierWins) {
+  auto sv = load(std::string(kHeader) + R"(
+slots:
+  sid: {identifier: true}
+classes:
+  P:
+    attributes: {pid: {identifier: true}}
+  V:
+    is_a: P
+    attributes: {vid: {identifier: true}}
+  Two:
+    attributes: {first: {identifier: true}, second: {identifier: true}}
+  Mixed:
+    attributes: {aid: {identifier: true}}
+    slots: [sid]
+  None:
+    attributes: {x: {}}
+  Empty: {}
+)");
+  const struct {
+    const char* cls;
+    const char* identifier;
+  } rows[] = {{"V", "pid"}, {"Two", "second"}, {"Mixed", "sid"}, {"None", nullptr}, {"Empty", nullptr}};
+  for (const auto& row : rows) {
+    const ClassView& c = sv->classes().at(row.cls);
+    if (row.identifier == nullptr) {
+      EXPECT_EQ(c.identifier(), nullptr) << row.cls;
+      EXPECT_FALSE(c.hasIdentifier()) << row.cls;
+    } else {
+      ASSERT_NE(c.identifier(), nullptr) << row.cls;
+      EXPECT_EQ(c.identifier()->name(), row.identifier) << row.cls;
+      EXPECT_EQ(c.identifier(), &c.derivedAttributes().at(row.identifier)) << row.cls;
+    }
+  }
+  EXPECT_TRUE(sv->classes().at("Empty").derivedAttributes().empty());
+}
+
+TEST(InducedSlots, MergeSourcesAndDerivedFlags) {
+  auto sv = load(std::string(kHeader) + R"(
+slots:
+  n: {description: schema level, required: true}
+  t: {description: parent, range: integer, required: true}
+  s: {is_a: t}
+  u: {}
+  has part: {}
+classes:
+  C:
+    attributes:
+      n: {}
+      k: {key: true}
+      l: {inlined_as_list: true}
+    slots: [s, u, has part]
+    slot_usage:
+      u: {slot_uri: "ex:u"}
+      only_usage: {required: true}
+)");
+  const auto& slots = sv->classes().at("C").derivedAttributes();
+  EXPECT_EQ(slots.size(), 6u);
+  EXPECT_FALSE(slots.contains("only_usage"));
+  // An attribute takes nothing from the schema-level slot of its name.
+  EXPECT_EQ(description(slots.at("n")), "<none>");
+  EXPECT_FALSE(slots.at("n").inner().required());
+  // A slot's parent passes down what is inherited, not its description.
+  EXPECT_EQ(rangeName(slots.at("s")), "integer");
+  EXPECT_TRUE(slots.at("s").inner().required());
+  EXPECT_EQ(description(slots.at("s")), "<none>");
+  EXPECT_TRUE(slots.at("k").inner().required());
+  EXPECT_TRUE(slots.at("k").inner().key());
+  EXPECT_FALSE(slots.at("k").inner().identifier());
+  EXPECT_TRUE(slots.at("l").inner().inlined());
+  EXPECT_TRUE(slots.at("l").inner().inlinedAsList());
+  const auto& u = *slots.at("u").inner().slotUri();
+  EXPECT_TRUE(u.isCurie());
+  EXPECT_EQ(u.original(), "ex:u");
+  EXPECT_EQ(slots.at("has part").inner().slotUri()->original(), "https://example.org/ex/has+part");
+}
+
+}  // namespace
+}  // namespace zareva::schemaview
