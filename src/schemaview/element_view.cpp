@@ -1,6 +1,7 @@
 #include "schemaview/element_view.h"
 
 #include "schemaview/closure.h"
+#include "schemaview/enum_constructor.h"
 #include "schemaview/name_case.h"
 #include "schemaview/schema_view.h"
 
@@ -53,6 +54,11 @@ bool SlotView::derivedInlined() const {
 std::string SlotView::aliasedName() const {
   if (inner().alias()) return *inner().alias();
   return Case::escaped(name());
+}
+
+std::optional<metamodel::PermissibleValueImpl> SlotView::ifAbsent(const EnumView& values) const {
+  if (!inner().ifabsent()) return std::nullopt;
+  return ConstructorExpression::evaluateEnum(*inner().ifabsent(), values);
 }
 
 UriOrCurie SlotView::uri(const std::optional<UriOrCurie>& slotUri, std::string_view name,

@@ -24,6 +24,7 @@
 namespace zareva::schemaview {
 
 class SchemaView;
+class EnumView;
 
 class ElementView {
  public:
@@ -122,6 +123,9 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   bool derivedInlined() const;
   // The alias as written, else the escaped name; fails for an empty name without alias.
   std::string aliasedName() const;
+  // The value of `values` that the slot's ifabsent names as an enum constructor, Color(red);
+  // absent without ifabsent. Fails with ConstructorExpression::EvaluationException otherwise.
+  std::optional<metamodel::PermissibleValueImpl> ifAbsent(const EnumView& values) const;
   // The URI of an induced slot: `slotUri` as given, else the owner's default prefix followed by
   // the form-encoded name.
   static runtime::UriOrCurie uri(const std::optional<runtime::UriOrCurie>& slotUri,

@@ -1,6 +1,7 @@
 #include "schemaview/slot_usage.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -93,10 +94,11 @@ struct MemoKeyHash {
     return std::hash<const void*>{}(k.view) * 31 + std::hash<const void*>{}(k.entry);
   }
 };
-// The record a subtree was entered with (kept alive, so its address is not reused) and the one
-// it gave.
+// The record a subtree was entered with and the one it gave. Neither is kept alive: an entry
+// whose records have gone is stale (its address may now be another record's) and is walked
+// again, so a walk that keeps making new records holds only those on its path.
 struct MemoEntry {
-  Nested<SlotDefinitionImpl> entry, result;
+  std::weak_ptr<const SlotDefinitionImpl> entry, result;
 };
 
 }  // namespace
@@ -150,14 +152,17 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
       const ClassView* child = top.next[top.done++];
       if (onPath.contains(child->name())) continue;
       if (auto it = memo.find({child, accumulated.get()}); it != memo.end()) {
-        accumulated = it->second.result;
-        continue;
+        if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
+          accumulated = std::move(result);
+          continue;
+        }
+        memo.erase(it);
       }
       enter(child, child->inner());
       continue;
     }
     if (top.view != nullptr && !cyclic_.contains(top.view))
-      memo.try_emplace({top.view, top.entry.get()}, MemoEntry{top.entry, accumulated});
+      memo.insert_or_assign({top.view, top.entry.get()}, MemoEntry{top.entry, accumulated});
     onPath.erase(top.cls->name());
     stack.pop_back();
   }

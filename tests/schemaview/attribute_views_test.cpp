@@ -7,6 +7,8 @@
 
 #include "fixtures.h"
 #include "schemaview/class_view.h"
+#include "schemaview/enum_constructor.h"
+#include "schemaview/string_interpolation.h"
 
 namespace zareva::schemaview {
 namespace {
@@ -28,9 +30,27 @@ slots:
   only_slot: {}
 subsets:
   only_subset: {}
+types:
+  Coded: {typeof: string, pattern: "^[A-Z]+$", minimum_value: 1, maximum_value: 10, implicit_prefix: av}
+  Derived: {typeof: Coded}
 classes:
   Any:
     class_uri: zareva:Any
+  Bounds:
+    attributes:
+      own: {range: Coded, pattern: "^x$", minimum_value: 0, maximum_value: 99}
+      inherit: {range: Coded}
+      through: {range: Derived}
+      shade: {range: Color, ifabsent: Color(red)}
+      other_shade: {range: Color, ifabsent: Shade(red)}
+      unknown_shade: {range: Color, ifabsent: Color(blue)}
+  Declaring:
+    attributes:
+      label: {equals_expression: "{only_below}"}
+  Below:
+    is_a: Declaring
+    attributes:
+      only_below: {}
   Target:
     attributes:
       tid: {identifier: true}
@@ -104,6 +124,47 @@ TEST(AttributeViews, KindByWhatTheRangeNames) {
   EXPECT_EQ(self.identifierView(), *c.identifierView());
   EXPECT_EQ(*c.identifierView(), views.at("cid"));
   EXPECT_EQ(view().classes().at("Box").identifierView(), nullptr);
+}
+
+TEST(TypeAttributeView, TheSlotsValueElseTheRangeTypesOwn) {
+  const auto& views = view().classes().at("Bounds").attributeViews();
+  const auto& own = dynamic_cast<const TypeAttributeView&>(views.at("own"));
+  const auto& inherit = dynamic_cast<const TypeAttributeView&>(views.at("inherit"));
+  const auto& through = dynamic_cast<const TypeAttributeView&>(views.at("through"));
+  const auto& coded = view().types().at("Coded").inner();
+  EXPECT_EQ(own.pattern(), "^x$");
+  EXPECT_EQ(own.minimumValue(), own.slotView().inner().minimumValue());
+  EXPECT_EQ(own.maximumValue(), own.slotView().inner().maximumValue());
+  EXPECT_NE(own.minimumValue(), coded.minimumValue());
+  EXPECT_EQ(own.implicitPrefix(), "av");
+  EXPECT_EQ(inherit.pattern(), "^[A-Z]+$");
+  EXPECT_EQ(inherit.minimumValue(), coded.minimumValue());
+  EXPECT_EQ(inherit.maximumValue(), coded.maximumValue());
+  // Nothing through typeof.
+  EXPECT_EQ(through.pattern(), std::nullopt);
+  EXPECT_EQ(through.minimumValue(), std::nullopt);
+  EXPECT_EQ(through.implicitPrefix(), std::nullopt);
+  EXPECT_FALSE(own.equalsExpression().has_value());
+}
+
+TEST(SlotView, IfAbsentNamesAValueOfTheGivenEnum) {
+  const auto& slots = view().classes().at("Bounds").derivedAttributes();
+  const EnumView& color = view().enums().at("Color");
+  EXPECT_EQ(slots.at("own").ifAbsent(color), std::nullopt);
+  EXPECT_EQ(slots.at("shade").ifAbsent(color)->text(), "red");
+  EXPECT_THROW(slots.at("other_shade").ifAbsent(color), ConstructorExpression::EvaluationException);
+  EXPECT_THROW(slots.at("unknown_shade").ifAbsent(color), ConstructorExpression::EvaluationException);
+}
+
+TEST(AttributeViews, ATemplateResolvesInTheClassAsked) {
+  const auto below = view().classes().at("Below").attributeViews().at("label").equalsExpression();
+  ASSERT_TRUE(below.has_value());
+  EXPECT_TRUE(below->success());
+  const auto declaring = view().classes().at("Declaring").attributeViews().at("label").equalsExpression();
+  ASSERT_TRUE(declaring.has_value());
+  EXPECT_FALSE(declaring->success());
+  EXPECT_NE(declaring->tracedMessage().find("Unknown slot name 'only_below' in context of class 'Declaring'"),
+            std::string::npos);
 }
 
 TEST(AttributeViews, InheritedSlotsDifferByTheClassAsked) {

@@ -91,6 +91,7 @@ classes:
 
 TEST(InducedSlots, FromTheFifthNameTheHashTrieOrders) {
   const std::string four = std::string(kHeader) + R"(
+imports: [zareva:types]
 classes:
   C:
     attributes: {code: {}, title: {}, name: {}, id: {}}
@@ -116,7 +117,7 @@ classes:
     is_a: P
     slots: [n]
 )",
-                 {{"other", R"(
+                 {{"other.yaml", R"(
 id: https://example.org/other
 name: other
 prefixes:

@@ -37,7 +37,7 @@ classes:
   Pair:
     attributes: {id: {identifier: true}, value: {}}
     extensions:
-      tree_root_as: {tag: tree_root_as, value: "  Simple Dict "}
+      tree_root_as: {tag: tree_root_as, value: Simple Dict}
   Compact:
     is_a: Pair
     extensions:
@@ -162,7 +162,7 @@ classes:
     slot_usage:
       a: {required: true}
 )",
-                 {{"parent", R"(
+                 {{"parent.yaml", R"(
 id: https://example.org/parent
 name: parent
 classes:
