@@ -16,6 +16,7 @@
 #include "schemaview/importer.h"
 #include "schemaview/loader.h"
 #include "schemaview/schema_view.h"
+#include "support/generated_schema.h"
 
 namespace {
 
@@ -52,14 +53,8 @@ std::size_t allAttributeViews(const SchemaView& sv) {
 // Classes in a tree three wide (depth 8 at 6000), each with two of forty mixins and five
 // attributes; the root has the identifier, so class-ranged slots are references; every fifth
 // class refines its parent's name in slot_usage.
-std::string generatedSchema(int classes) {
-  std::string s =
-      "id: https://example.org/generated\nname: generated\n"
-      "prefixes:\n  ex: https://example.org/generated/\n  xsd: http://www.w3.org/2001/XMLSchema#\n"
-      "default_prefix: ex\ndefault_range: string\n"
-      "types:\n  string:\n    uri: xsd:string\n    base: str\n"
-      "  integer:\n    uri: xsd:integer\n    base: int\n"
-      "classes:\n";
+std::string generatedWithMixins(int classes) {
+  std::string s = zareva::bench::generatedSchemaHeader();
   for (int m = 0; m < 40; ++m) {
     const std::string n = std::to_string(m);
     s += "  Mixin" + n + ":\n    mixin: true\n    attributes:\n      tag" + n +
@@ -101,7 +96,7 @@ std::string ladder(int levels) {
 }
 
 const std::string& generated() {
-  static const std::string text = generatedSchema(6000);
+  static const std::string text = generatedWithMixins(6000);
   return text;
 }
 
@@ -110,17 +105,23 @@ void BM_LoadMeta(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMeta)->Unit(benchmark::kMillisecond);
 
-void BM_AttributeViewsOfMeta(benchmark::State& state) {
-  std::size_t views = 0;
+// Times `measure` on a fresh view from `load` in each round; loading and releasing it are not timed.
+template <class Load, class Measure>
+void onFreshViews(benchmark::State& state, Load&& load, Measure&& measure) {
   for (auto _ : state) {
     state.PauseTiming();
-    View sv = loadMeta();
+    View sv = load();
     state.ResumeTiming();
-    views = allAttributeViews(*sv);
+    measure(*sv);
     state.PauseTiming();
     sv.reset();
     state.ResumeTiming();
   }
+}
+
+void BM_AttributeViewsOfMeta(benchmark::State& state) {
+  std::size_t views = 0;
+  onFreshViews(state, loadMeta, [&](const SchemaView& sv) { views = allAttributeViews(sv); });
   state.counters["views"] = static_cast<double>(views);
 }
 BENCHMARK(BM_AttributeViewsOfMeta)->Unit(benchmark::kMillisecond);
@@ -132,30 +133,17 @@ BENCHMARK(BM_LoadGenerated6000)->Unit(benchmark::kMillisecond);
 
 void BM_AttributeViewsOfGenerated6000(benchmark::State& state) {
   std::size_t views = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    View sv = loadText(generated());
-    state.ResumeTiming();
-    views = allAttributeViews(*sv);
-    state.PauseTiming();
-    sv.reset();
-    state.ResumeTiming();
-  }
+  onFreshViews(state, [] { return loadText(generated()); },
+               [&](const SchemaView& sv) { views = allAttributeViews(sv); });
   state.counters["views"] = static_cast<double>(views);
 }
 BENCHMARK(BM_AttributeViewsOfGenerated6000)->Unit(benchmark::kMillisecond);
 
 void BM_InducedSlotsOfDiamondLadder30(benchmark::State& state) {
   const std::string text = ladder(30);
-  for (auto _ : state) {
-    state.PauseTiming();
-    View sv = loadText(text);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(sv->classes().at("L0").derivedAttributes().size());
-    state.PauseTiming();
-    sv.reset();
-    state.ResumeTiming();
-  }
+  onFreshViews(state, [&] { return loadText(text); }, [](const SchemaView& sv) {
+    benchmark::DoNotOptimize(sv.classes().at("L0").derivedAttributes().size());
+  });
 }
 BENCHMARK(BM_InducedSlotsOfDiamondLadder30)->Unit(benchmark::kMicrosecond);
 

@@ -7,14 +7,18 @@
 
 namespace zareva::bench {
 
+// The schema's header and its two types, up to the classes.
+inline std::string generatedSchemaHeader() {
+  return "id: https://example.org/generated\nname: generated\n"
+         "prefixes:\n  ex: https://example.org/generated/\n  xsd: http://www.w3.org/2001/XMLSchema#\n"
+         "default_prefix: ex\ndefault_range: string\n"
+         "types:\n  string:\n    uri: xsd:string\n    base: str\n"
+         "  integer:\n    uri: xsd:integer\n    base: int\n"
+         "classes:\n";
+}
+
 inline std::string generatedSchema(int classes) {
-  std::string s =
-      "id: https://example.org/generated\nname: generated\n"
-      "prefixes:\n  ex: https://example.org/generated/\n  xsd: http://www.w3.org/2001/XMLSchema#\n"
-      "default_prefix: ex\ndefault_range: string\n"
-      "types:\n  string:\n    uri: xsd:string\n    base: str\n"
-      "  integer:\n    uri: xsd:integer\n    base: int\n"
-      "classes:\n";
+  std::string s = generatedSchemaHeader();
   s.reserve(static_cast<std::size_t>(classes) * 330 + s.size());
   for (int c = 0; c < classes; ++c) {
     const std::string n = std::to_string(c);

@@ -21,15 +21,14 @@ using Parents = std::vector<const ClassView*>;
 
 // Tarjan's strongly connected components over the parent links, on an explicit stack: the
 // classes in a component of two or more, or their own parent.
-std::unordered_set<const ClassView*> classesOnCycles(const Parents& start,
-                                                     const NameIndex<ClassView>& index) {
+std::unordered_set<const ClassView*> classesOnCycles(const Parents& start) {
   struct Mark {
     std::size_t order, low;
     bool onStack;
   };
   struct Frame {
     const ClassView* view;
-    Parents next;
+    const Parents* next;
     std::size_t done = 0;
   };
   std::unordered_map<const ClassView*, Mark> marks;
@@ -40,15 +39,15 @@ std::unordered_set<const ClassView*> classesOnCycles(const Parents& start,
     const std::size_t order = marks.size();
     marks.emplace(v, Mark{order, order, true});
     component.push_back(v);
-    frames.push_back({v, namedParents(v->inner(), index)});
+    frames.push_back({v, &v->parents()});
   };
   for (const ClassView* s : start) {
     if (marks.contains(s)) continue;
     open(s);
     while (!frames.empty()) {
       Frame& f = frames.back();
-      if (f.done < f.next.size()) {
-        const ClassView* w = f.next[f.done++];
+      if (f.done < f.next->size()) {
+        const ClassView* w = (*f.next)[f.done++];
         if (w == f.view) cyclic.insert(w);
         auto it = marks.find(w);
         if (it == marks.end()) {
@@ -110,19 +109,49 @@ const metamodel::CombineRange& keepFirstRange() {
 }
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
-    : sv_(sv), cls_(cls), cyclic_(classesOnCycles(namedParents(cls, sv.classes()), sv.classes())) {}
+    : sv_(sv), cls_(cls), startParents_(namedParents(cls, sv.classes())) {
+  reachable_ = closure(startParents_, [](const ClassView* v) -> const Parents& { return v->parents(); },
+                       [](const ClassView* v) { return v; });
+  position_.reserve(reachable_.size());
+  for (std::size_t i = 0; i < reachable_.size(); ++i) position_.emplace(reachable_[i], i);
+  children_.resize(reachable_.size());
+  for (std::size_t i = 0; i < reachable_.size(); ++i) {
+    const ClassDefinitionImpl& k = reachable_[i]->inner();
+    for (const ClassView* parent : reachable_[i]->parents()) children_[position_.at(parent)].push_back(i);
+    for (const auto& [name, entry] : k.slotUsage()) mentions_[name].push_back(i);
+    for (const auto& [name, entry] : k.attributes()) mentions_[name].push_back(i);
+  }
+  cyclic_ = classesOnCycles(startParents_);
+}
+
+std::vector<char> SlotUsageWalk::mentioning(std::string_view slotName) const {
+  std::vector<char> marked(reachable_.size(), 0);
+  const auto found = mentions_.find(slotName);
+  if (found == mentions_.end()) return marked;
+  std::vector<std::size_t> stack;
+  for (std::size_t i : found->second)
+    if (!marked[i]) marked[i] = 1, stack.push_back(i);
+  while (!stack.empty()) {
+    const std::size_t i = stack.back();
+    stack.pop_back();
+    for (std::size_t child : children_[i])
+      if (!marked[child]) marked[child] = 1, stack.push_back(child);
+  }
+  return marked;
+}
 
 Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accumulated,
                                                 const std::string& slotName) const {
-  const auto& index = sv_.classes();
+  const std::vector<char> relevant = mentioning(slotName);
   struct Frame {
     const ClassView* view;  // null for the class the walk starts at
     const ClassDefinitionImpl* cls;
-    Parents next;
+    const Parents* next;
     std::size_t done = 0;
     Nested<SlotDefinitionImpl> entry;
   };
   std::vector<Frame> stack;
+  stack.reserve(reachable_.size() + 1);
   std::unordered_set<std::string_view> onPath;
   std::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo;
   std::size_t entered = 0, changes = 0;
@@ -137,20 +166,20 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     accumulated = std::move(merged);
     if (++changes > kMaxChanges) throw tooLarge();
   };
-  auto enter = [&](const ClassView* view, const ClassDefinitionImpl& k) {
+  auto enter = [&](const ClassView* view, const ClassDefinitionImpl& k, const Parents& next) {
     if (++entered > kMaxEntered) throw tooLarge();
-    Frame frame{view, &k, namedParents(k, index), 0, accumulated};
+    Frame frame{view, &k, &next, 0, accumulated};
     merge(k.slotUsage().find(slotName));
     merge(k.attributes().find(slotName));
     onPath.insert(k.name());
     stack.push_back(std::move(frame));
   };
-  enter(nullptr, cls_);
+  enter(nullptr, cls_, startParents_);
   while (!stack.empty()) {
     Frame& top = stack.back();
-    if (top.done < top.next.size()) {
-      const ClassView* child = top.next[top.done++];
-      if (onPath.contains(child->name())) continue;
+    if (top.done < top.next->size()) {
+      const ClassView* child = (*top.next)[top.done++];
+      if (!relevant[position_.at(child)] || onPath.contains(child->name())) continue;
       if (auto it = memo.find({child, accumulated.get()}); it != memo.end()) {
         if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
           accumulated = std::move(result);
@@ -158,7 +187,7 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
         }
         memo.erase(it);
       }
-      enter(child, child->inner());
+      enter(child, child->inner(), child->parents());
       continue;
     }
     if (top.view != nullptr && !cyclic_.contains(top.view))

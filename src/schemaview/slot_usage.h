@@ -8,12 +8,16 @@
 //   SlotUsageWalk walk(sv, cls.inner());            // once per class
 //   Nested<SlotDefinitionImpl> s = walk.apply(blank, "name");
 //
-// Within one apply, the subtree of a class that is not its own ancestor is walked once per
+// Within one apply, a parent whose subtree says nothing about the slot is not entered (it could
+// change nothing), and the subtree of a class that is not its own ancestor is walked once per
 // accumulated record: combineWith hands back the same record when nothing changes, so ladders of
 // diamonds cost what their distinct records cost. Where even that grows without bound the walk
 // fails with "Slot usage of '<slot>' in class '<class>' is too large".
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "metamodel/records.h"
 #include "metamodel/slot_merge.h"
@@ -39,8 +43,20 @@ class SlotUsageWalk {
       const std::string& slotName) const;
 
  private:
+  using Parents = std::vector<const ClassView*>;
+  // Marks, by position in reachable_, the classes from which a class that mentions `slotName`
+  // in its slot_usage or attributes can be reached (those classes included).
+  std::vector<char> mentioning(std::string_view slotName) const;
+
   const SchemaView& sv_;
   const metamodel::ClassDefinitionImpl& cls_;
+  Parents startParents_;
+  // Every class the walk can enter, with its position and the positions of its children.
+  Parents reachable_;
+  std::unordered_map<const ClassView*, std::size_t> position_;
+  std::vector<std::vector<std::size_t>> children_;
+  // Slot name to the positions of the classes whose slot_usage or attributes name it.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> mentions_;
   // The classes reachable from cls_ that are their own ancestors: their subtrees depend on the
   // path and are never taken from the memo.
   std::unordered_set<const ClassView*> cyclic_;

@@ -97,7 +97,7 @@ Keys sorted(const ElementKeySet& set) {
   return out;
 }
 
-std::vector<const ElementView*> start(std::initializer_list<const char*> names) {
+std::vector<const ElementView*> start(const std::vector<const char*>& names) {
   std::vector<const ElementView*> out;
   for (const char* n : names) out.push_back(&view().elements().at(n));
   return out;
@@ -140,12 +140,12 @@ TEST(DerivedReachability, EdgeCases) {
       {"a subset leads nowhere", {"Sub"}, false, false, {"other:Sub"}},
       {"a starting slot leads nowhere", {"s"}, false, false, {"slotDef:s"}},
   };
-  for (const auto& row : rows) {
-    std::vector<const ElementView*> initial;
-    for (const char* n : row.start) initial.push_back(&view().elements().at(n));
-    DerivedReachabilityQuery q(view(), initial, row.skipIdentified, row.includeParents);
-    EXPECT_EQ(sorted(q.resolved()), row.resolved) << row.what;
-  }
+  for (const auto& row : rows)
+    EXPECT_EQ(sorted(DerivedReachabilityQuery(view(), start(row.start), row.skipIdentified,
+                                              row.includeParents)
+                         .resolved()),
+              row.resolved)
+        << row.what;
   DerivedReachabilityQuery q(view(), start({"A"}), false, false);
   EXPECT_TRUE(q.reachable(view().classes().at("Both").inner()));
   EXPECT_FALSE(q.reachable(view().types().at("Both").inner()));
@@ -190,12 +190,9 @@ TEST(UnderivedReachability, EdgeCases) {
       {"types and enums as in the derived walk", {"T1", "E2"},
        {"enumDef:E1", "enumDef:E2", "typeDef:T1", "typeDef:T2", "typeDef:T3"}},
   };
-  for (const auto& row : rows) {
-    std::vector<const ElementView*> initial;
-    for (const char* n : row.start) initial.push_back(&view().elements().at(n));
-    UnderivedReachabilityQuery q(view(), initial);
-    EXPECT_EQ(sorted(q.resolved()), row.resolved) << row.what;
-  }
+  for (const auto& row : rows)
+    EXPECT_EQ(sorted(UnderivedReachabilityQuery(view(), start(row.start)).resolved()), row.resolved)
+        << row.what;
 }
 
 TEST(UnderivedReachability, FailuresOnlyWhenTheWalkReachesThem) {

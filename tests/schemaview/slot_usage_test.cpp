@@ -109,19 +109,23 @@ TEST(ApplySlotUsage, TooLargeWhenEveryRungAddsEntries) {
 }
 
 TEST(ApplySlotUsage, TooLargeOnDenseMixinCycles) {
-  // Every class mixes in every other: no subtree is path-independent.
+  // Every class mixes in every other: no subtree is path-independent. Each says something about
+  // s; about another slot none does, and that one is not walked at all.
   std::vector<ClassDefinitionImpl> classes;
   const int n = 12;
   for (int i = 0; i < n; ++i) {
     std::vector<std::string> mixins;
     for (int j = 0; j < n; ++j)
       if (j != i) mixins.push_back("C" + std::to_string(j));
-    classes.push_back(cls("C" + std::to_string(i), std::nullopt, mixins));
+    const std::string name = "C" + std::to_string(i);
+    classes.push_back(using_(cls(name, std::nullopt, mixins), SlotDefinitionImpl({.name = "s", .pattern = name})));
   }
   auto s = schema("s");
   s.classes = byName(classes);
   auto sv = SchemaView::create({s});
   EXPECT_EQ(failureMessage([&] { apply(*sv, "C0"); }), "Slot usage of 's' in class 'C0' is too large");
+  const auto unchanged = blank();
+  EXPECT_EQ(sv->applySlotUsage(unchanged, "other", sv->classes().at("C0").inner()), unchanged);
 }
 
 // Hierarchies of up to eight levels with random is_a and mixins, some pointing back up (cycles),
