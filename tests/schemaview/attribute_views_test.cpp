@@ -211,6 +211,19 @@ TEST(AttributeViewsConcurrency, FirstReadersOfOneClassShareOneMap) {
   }
 }
 
+TEST(ElementViewsConcurrency, FirstReadersOfAUriShareOneText) {
+  for (int round = 0; round < 20; ++round) {
+    auto sv = load(kSchema);
+    const ClassView& c = sv->classes().at("Target");
+    std::vector<const std::string*> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t) threads.emplace_back([&, t] { seen[t] = &c.uriStr(); });
+    for (auto& t : threads) t.join();
+    for (const std::string* p : seen) EXPECT_EQ(p, seen.front());
+    EXPECT_EQ(*seen.front(), "https://example.org/av/Target");
+  }
+}
+
 TEST(AttributeViewsConcurrency, AFailedComputationIsRetried) {
   auto sv = load(kSchema);
   const ClassView& c = sv->classes().at("ToBadId");

@@ -19,7 +19,16 @@ prefixes:
   ex: https://example.org/ex/
 default_prefix: ex
 imports: [zareva:types]
+slots:
+  to_person_inlined: {range: Person, inlined: true}
+  to_person_child: {range: PersonChild}
+  to_person_as_list: {range: Person, inlined_as_list: true}
+  to_address: {range: Address}
+  to_type: {range: string}
+  to_nothing: {range: nothing}
 classes:
+  PersonChild:
+    is_a: Person
   Tag:
     attributes: {code: {key: true}, label: {}}
   Person:
@@ -102,6 +111,16 @@ TEST(InlineType, OfTheRegistrySlots) {
   EXPECT_THROW(InlineType::apply(slots.at("lost")), runtime::NoSuchElement);
   EXPECT_THROW(CollectionForm::ofRange(slots.at("lost")), runtime::NoSuchElement);
   EXPECT_EQ(CollectionForm::ofRange(slots.at("aliases")), CollectionForm::listOnly());
+}
+
+TEST(SlotView, DerivedInlined) {
+  const struct {
+    const char* slot;
+    bool inlined;
+  } rows[] = {{"to_person_inlined", true}, {"to_person_child", false}, {"to_person_as_list", false},
+              {"to_address", true},        {"to_type", true},          {"to_nothing", true}};
+  for (const auto& row : rows)
+    EXPECT_EQ(view().slotDefinitions().at(row.slot).derivedInlined(), row.inlined) << row.slot;
 }
 
 TEST(TreeRootInlineType, FromOverrideOrExtension) {
