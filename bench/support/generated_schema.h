@@ -1,6 +1,10 @@
 // A generated schema of a chosen number of classes, each with a description, a parent and three
 // attributes, the two types they use defined in the document itself: one text with no imports,
 // so that a load reads exactly the text that the bare parse reads.
+//
+// With `references`, each class also lists three schema-level slots and mixes in one of ten
+// mixin classes, and the parents form is_a chains ten classes deep: a schema whose walk looks up
+// many names.
 #pragma once
 
 #include <string>
@@ -17,19 +21,33 @@ inline std::string generatedSchemaHeader() {
          "classes:\n";
 }
 
-inline std::string generatedSchema(int classes) {
+struct GeneratedShape {
+  bool references = false;
+};
+
+inline std::string generatedSchema(int classes, GeneratedShape shape = {}) {
   std::string s = generatedSchemaHeader();
-  s.reserve(static_cast<std::size_t>(classes) * 330 + s.size());
+  s.reserve(static_cast<std::size_t>(classes) * (shape.references ? 420 : 330) + s.size());
+  if (shape.references)
+    for (int m = 0; m < 10; ++m) s += "  Mixin" + std::to_string(m) + ":\n    mixin: true\n";
   for (int c = 0; c < classes; ++c) {
     const std::string n = std::to_string(c);
     s += "  Class" + n + ":\n    description: Class number " + n + " of the generated schema.\n";
-    if (c > 0) s += "    is_a: Class" + std::to_string(c / 2) + "\n";
+    if (shape.references) {
+      if (c % 10 != 0) s += "    is_a: Class" + std::to_string(c - 1) + "\n";
+      s += "    mixins: [Mixin" + std::to_string(c % 10) + "]\n    slots: [label, count, related]\n";
+    } else if (c > 0) {
+      s += "    is_a: Class" + std::to_string(c / 2) + "\n";
+    }
     s += "    attributes:\n";
     s += "      name" + n + ":\n        range: string\n        required: true\n";
     s += "      size" + n + ":\n        range: integer\n        description: How many there are.\n";
     s += "      part" + n + ":\n        range: Class" + std::to_string((c + 1) % classes) +
          "\n        multivalued: true\n";
   }
+  if (shape.references)
+    s += "slots:\n  label:\n    range: string\n  count:\n    range: integer\n"
+         "  related:\n    range: Class0\n    multivalued: true\n";
   return s;
 }
 
