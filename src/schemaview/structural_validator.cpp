@@ -50,6 +50,7 @@ class Walk {
   std::string path() const;
 
   const SchemaView& view_;
+  const NameIndex<ElementView>* elements_ = nullptr;  // looked up on the first reference
   const bool defaultRangeAllowed_;
   std::vector<Segment> segments_;
   std::vector<UnknownReference> unknown_;
@@ -81,7 +82,8 @@ const char* forbiddenRangeKind(const ElementView& element) {
 }
 
 void Walk::reference(std::string_view name, bool inRangeField) {
-  const ElementView* element = view_.elements().find(name);
+  if (elements_ == nullptr) elements_ = &view_.elements();
+  const ElementView* element = elements_->find(name);
   if (element == nullptr) {
     unknown_.push_back({path(), std::string(name)});
   } else if (inRangeField) {
@@ -108,18 +110,16 @@ inline constexpr bool kPlainRecord<PrefixImpl> = true;
 template <>
 inline constexpr bool kPlainRecord<SettingImpl> = true;
 
-template <class T>
-inline constexpr bool kPlainElement =
-    std::is_same_v<T, Text> || std::is_same_v<T, Uri> || std::is_same_v<T, UriOrCurie> ||
-    std::is_same_v<T, Ref<ref::PermissibleValue>>;
+template <class T, class... Ts>
+inline constexpr bool kOneOf = (std::is_same_v<T, Ts> || ...);
 
 // A value that gives nothing under any context: a flag, a required leaf value, a list of plain
-// elements, a map of plain records. (An optional value can: absent, inside a range field.)
+// elements (references to permissible values are never looked up), a map of plain records.
+// An optional value can give something: absent, inside a range field.
 template <class T>
-inline constexpr bool kPlainValue = std::is_same_v<T, bool> || std::is_same_v<T, ZarevaAny> ||
-                                    (kPlainElement<T> && !std::is_same_v<T, Ref<ref::PermissibleValue>>);
+inline constexpr bool kPlainValue = kOneOf<T, bool, Text, Uri, UriOrCurie, ZarevaAny>;
 template <class T>
-inline constexpr bool kPlainValue<List<T>> = kPlainElement<T>;
+inline constexpr bool kPlainValue<List<T>> = kOneOf<T, Text, Uri, UriOrCurie, Ref<ref::PermissibleValue>>;
 template <class R>
 inline constexpr bool kPlainValue<KeyedMap<R>> = kPlainRecord<R>;
 

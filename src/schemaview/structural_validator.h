@@ -8,26 +8,24 @@
 //   ValidatorResult one = walk(slot, *view, root);        // one record: "range/"
 //   if (all.isEmpty()) ...                                 // nothing found
 //
-// One rule serves every record type, written over the record descriptors: the fields are
+// One rule serves every record type, written over the record descriptors: a record's fields are
 // checked in declared order, each by the rule of its C++ type. An absent optional value inside a
-// range field is a missing range unless a default range is allowed; a reference is looked up in
-// the view's element index and, inside a range field, must name a class, a type or an enum
-// (references to permissible values are never looked up); nested records, list elements and map
-// entries are walked in turn, their findings under the field's document key, the element's index
-// or the entry's key. Only the field keyed `range` (of slot definitions, anonymous slot
-// expressions and enum bindings) is checked inside a range field; everything else under the
-// context given. Values that can never yield a finding (flags, texts, URIs, any-values, lists of
-// plain values, annotations, extensions, prefixes, settings, alternative descriptions and local
-// names) are not visited.
+// range field is a missing range unless a default range is allowed; a reference must name an
+// element of the view and, inside a range field, a class, a type or an enum (references to
+// permissible values are never looked up); nested records, list elements and map entries are
+// walked in turn, under the field's document key, the element's index or the entry's key. Only
+// the field keyed `range` (of slot definitions, anonymous slot expressions and enum bindings) is
+// checked inside a range field; every other field under the context given. Values that can never give a finding (flags, texts, URIs,
+// any-values, lists of plain values, annotations, extensions, prefixes, settings, alternative
+// descriptions, local names) are not visited.
 //
-// The results equal those of folding each record's field results with `+` and `prependedPath`
-// from the shared empty result, which is what a walk that finds nothing returns; but a walk
-// gathers its findings in one accumulator and builds each path once, so its cost grows with the
-// records and the findings, not with their product. Nesting is as deep as the document (the
-// composer bounds it); each level takes a few small frames.
+// A walk gives what folding every field's result with `+` and `prependedPath` would give, but it
+// gathers findings in one accumulator and builds each path once, so hostile input with many
+// findings costs in proportion to them. Recursion follows the document's nesting, which the
+// composer bounds, with a few small frames per level.
 //
 // Pure functions of immutable records and the view: any number of threads may walk one view at
-// once. The first lookup on a view computes its element index (once, shared).
+// once. The first reference looked up in a view builds its element index (once, shared).
 #include <string_view>
 
 #include "metamodel/records.h"
