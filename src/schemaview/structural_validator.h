@@ -15,9 +15,9 @@
 // permissible values are never looked up); nested records, list elements and map entries are
 // walked in turn, under the field's document key, the element's index or the entry's key. Only
 // the field keyed `range` (of slot definitions, anonymous slot expressions and enum bindings) is
-// checked inside a range field; every other field under the context given. Values that can never give a finding (flags, texts, URIs,
-// any-values, lists of plain values, annotations, extensions, prefixes, settings, alternative
-// descriptions, local names) are not visited.
+// checked inside a range field; every other field under the context given. Values that can never
+// give a finding (flags, texts, URIs, any-values, lists of plain values, annotations, extensions,
+// prefixes, settings, alternative descriptions, local names) are not visited.
 //
 // A walk gives what folding every field's result with `+` and `prependedPath` would give, but it
 // gathers findings in one accumulator and builds each path once, so hostile input with many

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <fstream>
+#include <latch>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -199,15 +200,20 @@ TEST(StructuralWalkTest, TheDeepestDocumentsWalkOnAOneMegabyteStack) {
 
 TEST(StructuralWalkConcurrency, ThreadsWalkingOneFreshViewGetEqualResults) {
   const auto view = structural::viewOf(kRootAndImport);
-  constexpr int kThreads = 8;
-  std::vector<ValidatorResult> results(kThreads, E);
+  constexpr std::size_t kThreads = 8;
+  std::vector<Texts> results(kThreads);
+  std::latch start(kThreads);
   {
     std::vector<std::jthread> threads;
-    for (int t = 0; t < kThreads; ++t)
-      threads.emplace_back([&, t] { results[static_cast<std::size_t>(t)] = validateSchemas(*view, kNoDefaultRange); });
+    for (std::size_t t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();  // all at once, so that they race to build the element index
+        results[t] = findings(validateSchemas(*view, kNoDefaultRange));
+      });
   }
-  EXPECT_EQ(results[0].invalidDefaultRanges().size(), 3U);
-  for (const ValidatorResult& r : results) EXPECT_EQ(r, results[0]);
+  const Texts expected = {"InvalidDefaultRange(/classes/Person/attributes/nick/range/)",
+                          "InvalidDefaultRange(/slots/age/range/)", "InvalidDefaultRange(/slots/size/range/)"};
+  for (const Texts& r : results) EXPECT_EQ(r, expected);
 }
 
 }  // namespace
