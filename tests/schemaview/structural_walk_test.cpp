@@ -1,7 +1,6 @@
 // The structural validator over whole schemas: paths and order on YAML fixtures, the built-in
 // metamodel, the deepest documents on a small stack, and threads sharing one view.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <cstddef>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "schemaview/loader.h"
 #include "schemaview/structural_validator.h"
+#include "small_stack.h"
 #include "structural_support.h"
 #include "test_importer.h"
 #include "yaml/compose.h"
@@ -126,15 +126,6 @@ TEST(StructuralWalkTest, EverySchemaOfTheMetamodelWalksToTheEmptyResult) {
   EXPECT_TRUE(validateSchemas(*view, kDefaultRange).sameAs(E));
 }
 
-// The deepest documents that the composer admits, decoded and walked on a thread with 1 MiB of
-// stack; one level deeper is refused by the composer.
-struct Deep {
-  std::string (*text)(std::size_t levels);
-  std::size_t levels;
-  Texts found;
-  bool failed = false;
-};
-
 // A chain of path steps: root, slots, the slot and its path rule, then one level per step.
 std::string followedByChain(std::size_t steps) {
   std::string text = "{name: s, id: x, slots: {s: {range: string, path_rule: ";
@@ -158,42 +149,25 @@ std::string repeated(const std::string& s, std::size_t n) {
   return out;
 }
 
-void* walkOnThread(void* arg) {
-  auto* job = static_cast<Deep*>(arg);
-  try {
-    const SchemaDefinitionImpl schema = structural::schemaFromYaml(job->text(job->levels));
-    job->found = findings(walkSchemaDefinition(schema, lexicon(), kNoDefaultRange));
-  } catch (...) {
-    job->failed = true;
-  }
-  return nullptr;
-}
-
-void runOnSmallStack(Deep& job) {
-  pthread_attr_t attr;
-  ASSERT_EQ(pthread_attr_init(&attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attr, 1 << 20), 0);
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attr, &walkOnThread, &job), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attr);
-}
-
+// The deepest documents that the composer admits, decoded and walked on a thread with 1 MiB of
+// stack; one level deeper is refused by the composer.
 TEST(StructuralWalkTest, TheDeepestDocumentsWalkOnAOneMegabyteStack) {
   const std::size_t steps = yaml::kMaxNestingDepth - 4;
   const std::size_t levels = (yaml::kMaxNestingDepth - 3) / 2;
-  Deep chain{&followedByChain, steps, {}, false};
-  Deep alternatives{&anyOfInAnyOf, levels, {}, false};
   lexicon();  // its index, built here, is not what the small stack is for
-  runOnSmallStack(chain);
-  runOnSmallStack(alternatives);
+  const auto walkDeep = [](const std::string& text) {
+    return findings(walkSchemaDefinition(structural::schemaFromYaml(text), lexicon(), kNoDefaultRange));
+  };
+  Texts chain;
+  Texts alternatives;
+  ASSERT_TRUE(test::runOnStack(1 << 20, [&] {
+    chain = walkDeep(followedByChain(steps));
+    alternatives = walkDeep(anyOfInAnyOf(levels));
+  }));
 
-  EXPECT_FALSE(chain.failed);
-  EXPECT_EQ(chain.found, Texts{"UnknownReference(slots/s/path_rule/" + repeated("followed_by/", steps) +
-                               "traverse/,ghost)"});
-  EXPECT_FALSE(alternatives.failed);
-  EXPECT_EQ(alternatives.found,
-            Texts{"InvalidDefaultRange(slots/s/" + repeated("any_of/0/", levels) + "range/)"});
+  EXPECT_EQ(chain, Texts{"UnknownReference(slots/s/path_rule/" + repeated("followed_by/", steps) +
+                         "traverse/,ghost)"});
+  EXPECT_EQ(alternatives, Texts{"InvalidDefaultRange(slots/s/" + repeated("any_of/0/", levels) + "range/)"});
   EXPECT_THROW(yaml::compose(followedByChain(steps + 1)), yaml::YamlError);
   EXPECT_THROW(yaml::compose(anyOfInAnyOf(levels + 1)), yaml::YamlError);
 }
