@@ -94,24 +94,13 @@ void Walk::reference(std::string_view name, bool inRangeField) {
 
 // --- which values are never visited: nothing in them can ever be a finding ---
 
-// Keyed records that hold only plain values, nested to any depth.
-template <class R>
-inline constexpr bool kPlainRecord = false;
-template <>
-inline constexpr bool kPlainRecord<AltDescriptionImpl> = true;
-template <>
-inline constexpr bool kPlainRecord<AnnotationImpl> = true;
-template <>
-inline constexpr bool kPlainRecord<ExtensionImpl> = true;
-template <>
-inline constexpr bool kPlainRecord<LocalNameImpl> = true;
-template <>
-inline constexpr bool kPlainRecord<PrefixImpl> = true;
-template <>
-inline constexpr bool kPlainRecord<SettingImpl> = true;
-
 template <class T, class... Ts>
 inline constexpr bool kOneOf = (std::is_same_v<T, Ts> || ...);
+
+// Keyed records that hold only plain values, nested to any depth.
+template <class R>
+inline constexpr bool kPlainRecord =
+    kOneOf<R, AltDescriptionImpl, AnnotationImpl, ExtensionImpl, LocalNameImpl, PrefixImpl, SettingImpl>;
 
 // A value that gives nothing under any context: a flag, a required leaf value, a list of plain
 // elements (references to permissible values are never looked up), a map of plain records.
