@@ -67,9 +67,15 @@ TEST(StructuralWalkTest, PathsNameTheKeysIndexesAndMapKeysOnTheWayDown) {
                              "InvalidDefaultRange(classes/C/extra_slots/range_expression/range/)",
                              "InvalidDefaultRange(slots/s1/any_of/0/range/)",
                              "InvalidDefaultRange(slots/s1/any_of/1/range/)",
-                             "InvalidDefaultRange(slots/K/range/)",
                              "InvalidDefaultRange(bindings/0/range/)",
                          }));
+}
+
+// A slot whose name is not its key stands under its key.
+TEST(StructuralWalkTest, AnEntryStandsUnderItsKeyNotItsName) {
+  const auto schema = structural::schemaFromYaml("{id: https://example.org/k, name: k, slots: {K: {name: B}}}");
+  EXPECT_EQ(findings(walkSchemaDefinition(schema, lexicon(), kNoDefaultRange)),
+            Texts{"InvalidDefaultRange(slots/K/range/)"});
 }
 
 TEST(StructuralWalkTest, FindingsComeInWalkOrderNotDocumentOrder) {
