@@ -42,12 +42,14 @@ struct Frame {
   std::size_t firstChild = 0;  // where its children start on the shared child stack
   std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
   std::size_t height = 1;      // levels of collections in the subtree, itself included
+  std::uint64_t text = 0;      // bytes of its scalars' text, aliases expanded
 };
 
 // What a node brings into its parent, aliases followed.
 struct Size {
   std::uint64_t expanded = 1;
   std::size_t height = 0;  // 0 for scalars
+  std::uint64_t text = 0;
 };
 
 struct Anchored {
@@ -66,7 +68,8 @@ class Composer {
   explicit Composer(std::string_view text)
       : text_(text),
         cursor_(text),
-        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))) {
+        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))),
+        textBudget_(aliasedTextBudget(text.size())) {
     if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
@@ -113,6 +116,8 @@ class Composer {
   std::size_t documents_ = 0;
   std::size_t collectionAliases_ = 0;
   std::uint64_t aliasedNodes_ = 0;
+  std::uint64_t textBudget_;
+  std::uint64_t aliasedText_ = 0;
   const Node* root_ = nullptr;
 };
 
@@ -167,6 +172,7 @@ void Composer::documentStart(const yaml_event_t& e) {
   anchors_.clear();
   collectionAliases_ = 0;
   aliasedNodes_ = 0;
+  aliasedText_ = 0;
 }
 
 void Composer::scalar(const yaml_event_t& e) {
@@ -183,9 +189,10 @@ void Composer::scalar(const yaml_event_t& e) {
   const std::optional<std::string_view> kept = inDocument(value, e.start_mark);
   const Node* node =
       tree_->scalar(kept.value_or(value), kept.has_value(), tag, start, offsetAt(e.end_mark));
+  const Size size{1, 0, value.size()};
   // A later definition replaces an earlier one for the aliases that follow it.
-  if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, Size{}});
-  add(node, Size{});
+  if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, size});
+  add(node, size);
 }
 
 // Most scalars are the very characters of the document (plain, or just inside their quotes):
@@ -222,6 +229,11 @@ void Composer::alias(const yaml_event_t& e) {
                         " nodes",
                     e.start_mark);
   }
+  aliasedText_ += target.size.text;
+  if (aliasedText_ > textBudget_)
+    composerError("found aliases that expand to more than " + std::to_string(textBudget_) +
+                      " bytes of text",
+                  e.start_mark);
   add(target.node, target.size);
 }
 
@@ -258,9 +270,9 @@ void Composer::collectionEnd(const yaml_event_t& e) {
     auto it = anchors_.find(f.anchor);
     // Unless a definition inside the collection has taken the name over since.
     if (it != anchors_.end() && it->second.openFrame == f.id)
-      it->second = Anchored{node, 0, Size{f.expanded, f.height}};
+      it->second = Anchored{node, 0, Size{f.expanded, f.height, f.text}};
   }
-  add(node, Size{f.expanded, f.height});
+  add(node, Size{f.expanded, f.height, f.text});
 }
 
 void Composer::add(const Node* node, Size size) {
@@ -270,11 +282,17 @@ void Composer::add(const Node* node, Size size) {
   }
   Frame& parent = stack_.back();
   parent.expanded += size.expanded;
+  parent.text += size.text;
   if (size.height >= parent.height) parent.height = size.height + 1;
   children_.push_back(node);
 }
 
 }  // namespace
+
+std::uint64_t aliasedTextBudget(std::size_t length) {
+  const std::uint64_t scaled = kAliasedTextPerDocumentByte * length;
+  return scaled > kMinAliasedTextBudget ? scaled : kMinAliasedTextBudget;
+}
 
 NodePtr compose(std::string_view text) {
   if (text.size() > kMaxDocumentBytes)
@@ -282,7 +300,11 @@ NodePtr compose(std::string_view text) {
                     "found a document of more than " + std::to_string(kMaxDocumentBytes) + " bytes",
                     std::nullopt);
   // libyaml refuses a null input pointer, which an empty view may carry.
-  return Composer(text.data() != nullptr ? text : std::string_view("")).run();
+  if (text.data() == nullptr) text = "";
+  // libyaml would skip the mark but count it as a column, and that column makes the first line
+  // look indented against the next one.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return Composer(text).run();
 }
 
 }  // namespace zareva::yaml

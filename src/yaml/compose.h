@@ -24,6 +24,12 @@ inline constexpr std::size_t kMaxCollectionAliases = 1000;
 // A few aliases to collections that alias each other ("billion laughs") stay under the count
 // above but would make every walk of the tree exponential.
 inline constexpr std::uint64_t kMaxAliasedNodes = 100000;
+// Bytes of scalar text that all aliases of a document expand to, aliases to scalars included:
+// every reader of an alias makes its own copy of the text it names, so a few thousand aliases of
+// one long scalar would cost gigabytes. The budget is the larger of this and
+// kAliasedTextPerDocumentByte times the document's length, far beyond any real schema.
+inline constexpr std::uint64_t kMinAliasedTextBudget = 10'000'000;
+inline constexpr std::uint64_t kAliasedTextPerDocumentByte = 100;
 
 // Longer documents are refused: node positions are kept in 32 bits, and a document of this size
 // would take many times as much memory to load.
@@ -55,7 +61,11 @@ class YamlError : public runtime::Failure {
   std::optional<SourceRange> region_;
 };
 
-// Composes the single document of `text`. An empty stream gives a null scalar.
+// The budget for the text that the aliases of a document of `length` bytes expand to.
+std::uint64_t aliasedTextBudget(std::size_t length);
+
+// Composes the single document of `text`. An empty stream gives a null scalar. One leading
+// byte-order mark is skipped: every position reads as if it were not there.
 NodePtr compose(std::string_view text);
 
 }  // namespace zareva::yaml

@@ -167,5 +167,30 @@ TEST(ComposeSafety, BillionLaughsAreRefused) {
   EXPECT_EQ(e.message(), "found aliases that expand to more than 100000 nodes at line 5, column 36");
 }
 
+TEST(ComposeSafety, TextThatAliasesExpandToIsBounded) {
+  // Each level aliases the one above ten times: the aliases of b expand to 100000 bytes, those
+  // of c to 1000000, and the ninth of d passes the budget of a short document.
+  std::string text = "a: &a [" + std::string(10'000, 'x') + "]\n";
+  for (char level = 'b'; level <= 'd'; ++level) {
+    text += std::string(1, level) + ": &" + level + " [";
+    for (int i = 0; i < 10; ++i) text += std::string(i ? ", " : "") + "*" + char(level - 1);
+    text += "]\n";
+  }
+  EXPECT_EQ(composeError(text).message(),
+            "found aliases that expand to more than 10000000 bytes of text at line 4, column 40");
+
+  // Past the minimum, the budget is 100 bytes per byte of the document.
+  const auto aliases = [](int n) {
+    std::string t = "- &a " + std::string(1'000'000, 'y') + "\n";
+    for (int i = 0; i < n; ++i) t += "- *a\n";
+    return t;
+  };
+  EXPECT_EQ(aliasedTextBudget(aliases(100).size()), 100'050'600u);
+  EXPECT_NO_THROW(compose(aliases(100)));
+  const YamlError e = composeError(aliases(101));
+  EXPECT_EQ(e.kind(), YamlErrorKind::Composer);
+  EXPECT_EQ(e.message(), "found aliases that expand to more than 100051100 bytes of text at line 102, column 3");
+}
+
 }  // namespace
 }  // namespace zareva::yaml

@@ -91,9 +91,11 @@ TEST(ComposePositions, BlockScalarEndsWhereTheNextLineStarts) {
   EXPECT_EQ(startOf(root->entries()[1].first), (Position{13, 3, 0}));
 }
 
-TEST(ComposePositions, AByteOrderMarkIsOneCharacter) {
-  const NodePtr root = compose("\xEF\xBB\xBF" "a: 1\n");
-  EXPECT_EQ(startOf(root->entries()[0].first), (Position{1, 0, 1}));
+TEST(ComposePositions, ALeadingByteOrderMarkTakesNoPlace) {
+  const NodePtr root = compose("\xEF\xBB\xBF" "a: 1\nb: 2\n");
+  EXPECT_EQ(startOf(root->entries()[0].first), (Position{0, 0, 0}));
+  EXPECT_EQ(startOf(root->entries()[1].first), (Position{5, 1, 0}));
+  EXPECT_EQ((*root->range()->lines)[0], "a: 1");
 }
 
 TEST(ComposePositions, AllNodesShareTheDocumentsLines) {
