@@ -5,12 +5,12 @@
 
 #include "nativelib/error_text.h"
 #include "nativelib/failures.h"
+#include "runtime/text_limits.h"
 #include "runtime/utf16.h"
 
 namespace zareva::nativelib {
 
 namespace {
-constexpr std::size_t kLargestText = 2147483647;
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 
@@ -55,12 +55,13 @@ std::string sanitize(std::string_view text, bool surrogates) {
   }
   return out;
 }
+
 }  // namespace
 
 Text fromC(const char* text) {
   if (text == nullptr) return std::nullopt;
   const std::size_t length = std::strlen(text);
-  if (length > kLargestText) {
+  if (length > runtime::kLargestText) {
     throw runtime::InvalidArgument(std::string("a text of 2147483648 bytes or more"));
   }
   const std::string_view bytes(text, length);

@@ -1,10 +1,14 @@
 #include "schemaview/platform_specific_utils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
+
+#include "runtime/text_limits.h"
 
 namespace zareva::schemaview {
 
@@ -21,6 +25,13 @@ namespace {
       throw FileReadError(std::system_category().message(error));
   }
 }
+
+[[noreturn]] void refuse(const std::string& path, const char* reason) {
+  throw FileReadError(path + " (" + reason + ")");
+}
+
+constexpr const char* kTooLarge = "larger than 2147483647 bytes";
+static_assert(runtime::kLargestText == 2147483647);
 
 class Descriptor {
  public:
@@ -93,11 +104,19 @@ std::string PlatformSpecificUtils::readFile(const std::string& path) {
   if (path.find('\0') != std::string::npos) throw FileReadError(path);
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that opening a FIFO does not wait for a writer.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) fail(path, errno);
   const Descriptor file(fd);
+  struct stat status{};
+  if (::fstat(file.get(), &status) != 0) fail(path, errno);
+  // A FIFO would block for ever, a device such as /dev/zero never end.
+  if (S_ISDIR(status.st_mode)) fail(path, EISDIR);
+  if (!S_ISREG(status.st_mode)) refuse(path, "not a regular file");
+  if (static_cast<std::uint64_t>(status.st_size) > runtime::kLargestText) refuse(path, kTooLarge);
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
@@ -106,6 +125,8 @@ std::string PlatformSpecificUtils::readFile(const std::string& path) {
       if (errno == EINTR) continue;
       fail(path, errno);
     }
+    // The file may have grown since it was looked at.
+    if (bytes.size() + static_cast<std::size_t>(n) > runtime::kLargestText) refuse(path, kTooLarge);
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return decodeUtf8Lossy(bytes);

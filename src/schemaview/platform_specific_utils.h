@@ -11,7 +11,10 @@
 namespace zareva::schemaview {
 
 // A file that could not be opened or read. The message is the path itself when the file is
-// missing or may not be accessed, else the system's description of the error.
+// missing or may not be accessed; the path and the reason in parentheses for what is not a
+// regular file (a FIFO, a device) or is larger than 2147483647 bytes:
+//   schemas/core.yaml (not a regular file)
+// else the system's description of the error.
 class FileReadError : public runtime::Failure {
  public:
   explicit FileReadError(std::string message) : Failure(std::move(message)) {}
