@@ -56,6 +56,17 @@ std::string sanitize(std::string_view text, bool surrogates) {
   return out;
 }
 
+// A NUL inside the text (an options key can hold one) would cut it short for a C caller.
+std::string escapeNul(std::string text) {
+  if (text.find('\0') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size() + 16);
+  for (const char c : text) {
+    if (c == '\0') out += "\\u0000";
+    else out += c;
+  }
+  return out;
+}
 }  // namespace
 
 Text fromC(const char* text) {
@@ -97,7 +108,7 @@ char* copy(const Text& text) {
 void report(char** error, const std::exception_ptr& failure) noexcept {
   std::string text;
   try {
-    text = describe(failure);
+    text = escapeNul(describe(failure));
   } catch (...) {
     try {
       text = kUnrecoverableText;

@@ -41,9 +41,10 @@ std::vector<Text> strings(const char* const* array, std::int32_t count);
 // absent text and OutOfMemory "malloc of unmanaged memory".
 char* copy(const Text& text);
 
-// Stores a copy of the failure's error text through `error` unless it is NULL; when the text
-// cannot be formed it is "unrecoverable error in the ZareVA native library", and when it cannot
-// be copied nothing is stored. Never fails.
+// Stores a copy of the failure's error text through `error` unless it is NULL, each NUL in it
+// written as the six characters \u0000; when the text cannot be formed it is "unrecoverable
+// error in the ZareVA native library", and when it cannot be copied nothing is stored. Never
+// fails.
 void report(char** error, const std::exception_ptr& failure) noexcept;
 
 // Text in well-formed UTF-8, as `copy` writes it.
