@@ -19,7 +19,8 @@
  *   with exit status 2. A non-NULL handle must be one that zareva_isolate_create or
  *   zareva_thread_attach gave the calling thread and that is still attached; anything else (a
  *   detached handle, one of another thread, a pointer the library never returned) is not
- *   checked, and what happens then is undefined.
+ *   checked, and what happens then is undefined. zareva_free alone takes any handle the
+ *   library gave, also one detached or torn down since.
  * - Texts in are NUL-terminated UTF-8; NULL means absent, which differs from "". Malformed
  *   UTF-8 does not fail a call: each malformed byte reads as U+FFFD. The library never keeps
  *   or writes a text it is given.
@@ -159,7 +160,9 @@ ZAREVA_API int64_t zareva_load_string(zareva_thread *thread, const char *path, c
 ZAREVA_API void zareva_close(zareva_thread *thread, int64_t handle);
 
 /* Releases a text that the library returned (a document, a report or an error text). NULL is
- * ignored. Each text is released exactly once; any other pointer is undefined behaviour. */
+ * ignored. Each text is released exactly once; any other pointer is undefined behaviour.
+ * Releasing needs nothing of the isolate: `thread` may have been detached, or its isolate torn
+ * down, since the text was returned (only a NULL handle still ends the process). */
 ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
 
 #ifdef __cplusplus

@@ -87,7 +87,8 @@ ZAREVA_API void zareva_close(zareva_thread* thread, int64_t handle) {
 }
 
 ZAREVA_API void zareva_free(zareva_thread* thread, char* text) {
-  enter(thread, "zareva_free");
+  // Texts outlive the isolate that returned them: releasing one needs nothing of it.
+  requireThread(thread, "zareva_free");
   std::free(text);
 }
 

@@ -6,13 +6,16 @@
 
 namespace zareva::nativelib {
 
+void requireThread(const zareva_thread* thread, const char* function) {
+  if (thread != nullptr) return;
+  std::fprintf(stderr, "libzareva: fatal error: %s was given a NULL thread handle; the thread context cannot be entered\n",
+               function);
+  std::fflush(stderr);
+  std::exit(2);
+}
+
 NativeApi& enter(zareva_thread* thread, const char* function) {
-  if (thread == nullptr) {
-    std::fprintf(stderr, "libzareva: fatal error: %s was given a NULL thread handle; the thread context cannot be entered\n",
-                 function);
-    std::fflush(stderr);
-    std::exit(2);
-  }
+  requireThread(thread, function);
   return thread->isolate->api;
 }
 

@@ -23,8 +23,12 @@ struct zareva_isolate {
 
 namespace zareva::nativelib {
 
-// The entry step of every export: a NULL thread handle writes one line to standard error and
-// ends the process with status 2; otherwise the isolate's request service.
+// A NULL thread handle writes one line to standard error and ends the process with status 2.
+// Reads nothing behind the handle, which may belong to an isolate torn down since.
+void requireThread(const zareva_thread* thread, const char* function);
+
+// The entry step of every export that works in the isolate: requireThread, then the isolate's
+// request service.
 NativeApi& enter(zareva_thread* thread, const char* function);
 
 }  // namespace zareva::nativelib

@@ -96,6 +96,31 @@ TEST(CApi, BuildInfoIsTheExactJsonAndClearsTheErrorOutParameter) {
   zareva_free(iso.thread, nullptr);
 }
 
+TEST(CApi, TextsAreReleasedAfterTheirThreadAndIsolateAreGone) {
+  zareva_isolate* isolate = nullptr;
+  zareva_thread* thread = nullptr;
+  ASSERT_EQ(zareva_isolate_create(&isolate, &thread), ZAREVA_OK);
+  char* fromWorker = nullptr;
+  zareva_thread* worker = nullptr;
+  std::thread([&] {
+    ASSERT_EQ(zareva_thread_attach(isolate, &worker), ZAREVA_OK);
+    fromWorker = zareva_build_info(worker, nullptr);
+    EXPECT_EQ(zareva_thread_detach(worker), ZAREVA_OK);
+  }).join();
+  char* report = nullptr;
+  char* error = nullptr;
+  zareva_load_string(thread, nullptr, "id: [", nullptr, nullptr, 0, nullptr, &report, nullptr);
+  zareva_load_string(thread, nullptr, "", nullptr, nullptr, 0, "{", nullptr, &error);
+  ASSERT_NE(report, nullptr);
+  ASSERT_NE(error, nullptr);
+  ASSERT_EQ(zareva_isolate_tear_down(thread), ZAREVA_OK);
+  // Under AddressSanitizer, any read of the freed isolate or thread records fails here.
+  zareva_free(worker, fromWorker);
+  zareva_free(thread, report);
+  zareva_free(thread, error);
+  zareva_free(thread, nullptr);
+}
+
 TEST(CApi, CloseIgnoresEveryHandleItDoesNotHold) {
   Isolate iso;
   for (const int64_t handle : {int64_t{0}, int64_t{-1}, int64_t{7}, int64_t{7}}) zareva_close(iso.thread, handle);
