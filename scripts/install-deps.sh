@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config libyaml-dev libre2-dev libicu-dev
           libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib
-          python3-jsonschema)
+          python3-jsonschema
+          clang libclang-rt-dev)  # clang and its libFuzzer runtime: the fuzz target
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the tests natively, checks what libzareva.so exports
 # and that a host finds the installed library, runs the concurrency tests under TSan, then all
-# tests under ASan and UBSan, then cross-built for aarch64 under user-mode emulation. Ends with
-# the wall time of each stage, and the processor time it took (what a machine with fewer or busier
-# cores would feel).
+# tests under ASan and UBSan, the fuzz target over its seeds, then cross-built for aarch64 under
+# user-mode emulation. Ends with the wall time of each stage, and the processor time it took
+# (what a machine with fewer or busier cores would feel).
 #
 # The builds carry no debug information beyond line tables (sanitizer reports name files and
 # lines) and compile each layer library as a unity build (a developer's build, without it,
@@ -109,6 +109,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 stage "asan+ubsan build" build build-sanitize "${lean[@]}" -DZAREVA_SANITIZE=ON \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1"
 stage "asan+ubsan tests" check build-sanitize
+
+# The fuzz target, built with clang, once over its seeds and the reproducers of every finding.
+stage "fuzz regression" env FUZZ_BUILD_JOBS="$jobs" bash scripts/fuzz.sh regression
 
 stage "aarch64 build" build build-arm64 "${lean[@]}" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
