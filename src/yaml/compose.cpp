@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/utf16.h"
 #include "yaml/positions.h"
 #include "yaml/resolve.h"
 
@@ -42,7 +43,7 @@ struct Frame {
   std::size_t firstChild = 0;  // where its children start on the shared child stack
   std::uint64_t expanded = 1;  // nodes of the subtree, aliases expanded
   std::size_t height = 1;      // levels of collections in the subtree, itself included
-  std::uint64_t text = 0;      // bytes of its scalars' text, aliases expanded
+  std::uint64_t text = 0;      // characters of its scalars, aliases expanded
 };
 
 // What a node brings into its parent, aliases followed.
@@ -68,8 +69,7 @@ class Composer {
   explicit Composer(std::string_view text)
       : text_(text),
         cursor_(text),
-        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))),
-        textBudget_(aliasedTextBudget(text.size())) {
+        tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))) {
     if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
@@ -116,8 +116,8 @@ class Composer {
   std::size_t documents_ = 0;
   std::size_t collectionAliases_ = 0;
   std::uint64_t aliasedNodes_ = 0;
-  std::uint64_t textBudget_;
   std::uint64_t aliasedText_ = 0;
+  std::uint64_t textBudget_ = 0;  // once the minimum is passed
   const Node* root_ = nullptr;
 };
 
@@ -189,7 +189,8 @@ void Composer::scalar(const yaml_event_t& e) {
   const std::optional<std::string_view> kept = inDocument(value, e.start_mark);
   const Node* node =
       tree_->scalar(kept.value_or(value), kept.has_value(), tag, start, offsetAt(e.end_mark));
-  const Size size{1, 0, value.size()};
+  // In characters; the document's own characters are bytes when all of its are.
+  const Size size{1, 0, kept ? value.size() : runtime::utf16Length(value)};
   // A later definition replaces an earlier one for the aliases that follow it.
   if (s.anchor) anchors_.insert_or_assign(std::string(view(s.anchor)), Anchored{node, 0, size});
   add(node, size);
@@ -230,10 +231,14 @@ void Composer::alias(const yaml_event_t& e) {
                     e.start_mark);
   }
   aliasedText_ += target.size.text;
-  if (aliasedText_ > textBudget_)
-    composerError("found aliases that expand to more than " + std::to_string(textBudget_) +
-                      " bytes of text",
-                  e.start_mark);
+  if (aliasedText_ > kMinAliasedTextBudget) {
+    // Only a document past the minimum is measured.
+    if (textBudget_ == 0) textBudget_ = aliasedTextBudget(runtime::utf16Length(text_));
+    if (aliasedText_ > textBudget_)
+      composerError("found aliases that expand to more than " + std::to_string(textBudget_) +
+                        " characters",
+                    e.start_mark);
+  }
   add(target.node, target.size);
 }
 
@@ -290,7 +295,7 @@ void Composer::add(const Node* node, Size size) {
 }  // namespace
 
 std::uint64_t aliasedTextBudget(std::size_t length) {
-  const std::uint64_t scaled = kAliasedTextPerDocumentByte * length;
+  const std::uint64_t scaled = kAliasedTextPerDocumentCharacter * length;
   return scaled > kMinAliasedTextBudget ? scaled : kMinAliasedTextBudget;
 }
 

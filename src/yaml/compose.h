@@ -24,12 +24,13 @@ inline constexpr std::size_t kMaxCollectionAliases = 1000;
 // A few aliases to collections that alias each other ("billion laughs") stay under the count
 // above but would make every walk of the tree exponential.
 inline constexpr std::uint64_t kMaxAliasedNodes = 100000;
-// Bytes of scalar text that all aliases of a document expand to, aliases to scalars included:
-// every reader of an alias makes its own copy of the text it names, so a few thousand aliases of
-// one long scalar would cost gigabytes. The budget is the larger of this and
-// kAliasedTextPerDocumentByte times the document's length, far beyond any real schema.
+// Characters (UTF-16 code units, as positions count them) of scalar text that all aliases of a
+// document expand to, aliases to scalars included: every reader of an alias makes its own copy
+// of the text it names, so a few thousand aliases of one long scalar would cost gigabytes. The
+// budget is the larger of this and kAliasedTextPerDocumentCharacter times the document's length
+// in characters, far beyond any real schema.
 inline constexpr std::uint64_t kMinAliasedTextBudget = 10'000'000;
-inline constexpr std::uint64_t kAliasedTextPerDocumentByte = 100;
+inline constexpr std::uint64_t kAliasedTextPerDocumentCharacter = 100;
 
 // Longer documents are refused: node positions are kept in 32 bits, and a document of this size
 // would take many times as much memory to load.
@@ -61,7 +62,7 @@ class YamlError : public runtime::Failure {
   std::optional<SourceRange> region_;
 };
 
-// The budget for the text that the aliases of a document of `length` bytes expand to.
+// The budget for the text that the aliases of a document of `length` characters expand to.
 std::uint64_t aliasedTextBudget(std::size_t length);
 
 // Composes the single document of `text`. An empty stream gives a null scalar. One leading

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr const char* kHead = "id: https://example.org/h\nname: h\n";
 constexpr const char* kBom = "\xEF\xBB\xBF";
 
-// Aliases of one long scalar, 10000000 bytes of text in all for 200 aliases: just the budget of
+// Aliases of one long scalar, 10000000 characters in all for 200 aliases: just the budget of
 // a document this short. Shapes: a list of URIs, annotation values, and annotations that alias
 // a mapping holding the scalar.
 std::string listOfAliases(int aliases) {
@@ -29,7 +29,7 @@ std::string listOfAliases(int aliases) {
   return text;
 }
 std::string annotationsOfAliases(int aliases, bool wrapped) {
-  // "value" and the scalar make 50000 bytes too.
+  // "value" and the scalar make 50000 characters too.
   const std::string scalar = wrapped ? "{value: " + std::string(49'995, 'v') + "}" : std::string(50'000, 'v');
   std::string text = std::string(kHead) + "annotations:\n  k0: &a " + scalar + "\n";
   for (int i = 1; i <= aliases; ++i) text += "  k" + std::to_string(i) + ": *a\n";
@@ -49,7 +49,7 @@ struct Hostile {
 };
 
 std::string overBudget(int line, int column) {
-  return "found aliases that expand to more than 10000000 bytes of text at line " +
+  return "found aliases that expand to more than 10000000 characters at line " +
          std::to_string(line) + ", column " + std::to_string(column) + "\"";
 }
 

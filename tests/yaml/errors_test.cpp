@@ -168,8 +168,8 @@ TEST(ComposeSafety, BillionLaughsAreRefused) {
 }
 
 TEST(ComposeSafety, TextThatAliasesExpandToIsBounded) {
-  // Each level aliases the one above ten times: the aliases of b expand to 100000 bytes, those
-  // of c to 1000000, and the ninth of d passes the budget of a short document.
+  // Each level aliases the one above ten times: the aliases of b expand to 100000 characters,
+  // those of c to 1000000, and the ninth of d passes the budget of a short document.
   std::string text = "a: &a [" + std::string(10'000, 'x') + "]\n";
   for (char level = 'b'; level <= 'd'; ++level) {
     text += std::string(1, level) + ": &" + level + " [";
@@ -177,19 +177,28 @@ TEST(ComposeSafety, TextThatAliasesExpandToIsBounded) {
     text += "]\n";
   }
   EXPECT_EQ(composeError(text).message(),
-            "found aliases that expand to more than 10000000 bytes of text at line 4, column 40");
+            "found aliases that expand to more than 10000000 characters at line 4, column 40");
 
-  // Past the minimum, the budget is 100 bytes per byte of the document.
-  const auto aliases = [](int n) {
-    std::string t = "- &a " + std::string(1'000'000, 'y') + "\n";
+  // Past the minimum, the budget is 100 characters per character of the document.
+  const auto aliases = [](const std::string& scalar, int n) {
+    std::string t = "- &a " + scalar + "\n";
     for (int i = 0; i < n; ++i) t += "- *a\n";
     return t;
   };
-  EXPECT_EQ(aliasedTextBudget(aliases(100).size()), 100'050'600u);
-  EXPECT_NO_THROW(compose(aliases(100)));
-  const YamlError e = composeError(aliases(101));
+  const std::string longScalar(1'000'000, 'y');
+  EXPECT_EQ(aliasedTextBudget(aliases(longScalar, 100).size()), 100'050'600u);
+  EXPECT_NO_THROW(compose(aliases(longScalar, 100)));
+  const YamlError e = composeError(aliases(longScalar, 101));
   EXPECT_EQ(e.kind(), YamlErrorKind::Composer);
-  EXPECT_EQ(e.message(), "found aliases that expand to more than 100051100 bytes of text at line 102, column 3");
+  EXPECT_EQ(e.message(), "found aliases that expand to more than 100051100 characters at line 102, column 3");
+
+  // Characters as positions count them: 50000 here, in 100000 bytes. 200 aliases are just the
+  // budget.
+  std::string wide;
+  for (int i = 0; i < 12'500; ++i) wide += "\u00e9\u00e9\U0001F600";
+  EXPECT_NO_THROW(compose(aliases(wide, 200)));
+  EXPECT_EQ(composeError(aliases(wide, 201)).message(),
+            "found aliases that expand to more than 10000000 characters at line 202, column 3");
 }
 
 }  // namespace
