@@ -19,7 +19,8 @@
 
 namespace {
 
-// Exports that return a document, with the handle and the options they are given.
+// Exports that return a document, called for each loaded schema with its handle and the input's
+// options. Each export of the header that takes a handle and returns a text belongs here.
 using DocumentExport = char* (*)(zareva_thread*, int64_t handle, const char* options, char** error);
 struct Export {
   const char* name;
@@ -27,7 +28,6 @@ struct Export {
 };
 const Export kDocumentExports[] = {
     {"zareva_build_info", [](zareva_thread* t, int64_t, const char*, char** e) { return zareva_build_info(t, e); }},
-    // zareva_lint and each generator: {"zareva_lint", zareva_lint},
 };
 
 zareva_thread* thread = nullptr;
