@@ -37,12 +37,15 @@ std::string stripped(std::string_view text) {
 
 ClassDefinitionImpl ClassView::materialize() const {
   metamodel::KeyedMap<SlotDefinitionImpl>::Builder attributes(derivedAttributes().size());
-  for (const auto& [name, slot] : derivedAttributes())
-    attributes.insertOrAssign(name, slot->inner().with([&](auto& v) {
+  for (const auto& [name, slot] : derivedAttributes()) {
+    // Named, since clang before 16 cannot capture a structured binding.
+    const auto& attribute = slot;
+    attributes.insertOrAssign(name, attribute->inner().with([&](auto& v) {
       v.isA.reset();
       v.mixins = {};
-      v.fromSchema = slot->definingSchema().id();
+      v.fromSchema = attribute->definingSchema().id();
     }));
+  }
   return inner().with([&](auto& v) {
     v.classUri = uriOrCurie();
     v.isA.reset();
