@@ -165,6 +165,52 @@ ZAREVA_API void zareva_close(zareva_thread *thread, int64_t handle);
  * down, since the text was returned (only a NULL handle still ends the process). */
 ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
 
+/* ---- Documents about a loaded schema -------------------------------------------------------
+ * Each takes a schema handle and an options text (a JSON object, or NULL or "" for every
+ * default) and returns the document (the caller's, release with zareva_free) or NULL with the
+ * error text through `error` (may be NULL). An unknown handle is reported before the options are
+ * read; options that do not decode give an error text starting "malformed options: ". Nothing
+ * of a failed document is returned. Concurrent calls, also on one handle, are safe. */
+
+/* The schema as one JSON Schema 2020-12 document (non-ASCII text unescaped). Without a tree
+ * root "$defs" holds every class and every enum of every loaded schema; with one (the first
+ * class of the root schema marked tree_root, or the class that "treeRoot" names) the root value
+ * refers to it and "$defs" holds the classes it reaches through inlined slots, the extra
+ * definitions "C__identifier_optional" and "C__simple_dict_value" that dictionaries of C need,
+ * and every enum. A class is defined under its alias, else its name in Pascal case; a property
+ * is named by the slot's alias, else its escaped name. Options:
+ * - "open": true lets class schemas admit properties they do not list (default false).
+ * - "treeRoot": the class to use as tree root, of any loaded schema; an unknown one fails with
+ *   "Could not find class 'C' defined as the tree root override".
+ * - "treeRootInlineType": how the root value holds the tree root: "plain" (default, or the
+ *   class's tree_root_as), "optional", "list", "simpleDict" or "compactDict".
+ * - "indentationStep": spaces per level (default 2; 0 writes compact JSON; a negative step fails).
+ * - "metadataLanguage": the language of titles and descriptions (default "en"); a title missing
+ *   in that language falls back to the element's name.
+ * Two classes, or a class and an enum, under one definition name, and two slots of one class
+ * under one property name, fail the call ("duplicate JSON Schema definition name ...").
+ *
+ *   char *doc = zareva_json_schema(th, h, "{\"treeRoot\": \"Container\"}", &error);
+ */
+ZAREVA_API char *zareva_json_schema(zareva_thread *thread, int64_t handle, const char *options,
+                                    char **error);
+
+/* The schema as one normalised, self-contained ZareVA schema: the root schema's own fields, its
+ * import list empty, and the classes, types, enums (and with "skipClassDerivation" the
+ * schema-level slots) of every loaded schema that the pruning mode keeps, each with its URI and
+ * "from_schema". By default each class is written with its induced slots as attributes and
+ * without is_a, mixins, slots and slot_usage. Options:
+ * - "pruningMode": "skip" (default: everything), "schema" (what the root schema's classes
+ *   reach), "treeRoot" (what the tree-root class reaches) or {"treeRoot": "Class"}; an unknown
+ *   class fails with "Could not find class 'Class' defined as the tree root override".
+ * - "skipClassDerivation": true keeps classes as declared and writes the schema-level slots.
+ * - "outputFormat": "yaml" (default) or "yml", or "json" (indented by 2).
+ *
+ *   char *doc = zareva_zareva(th, h, "{\"outputFormat\": \"json\"}", &error);
+ */
+ZAREVA_API char *zareva_zareva(zareva_thread *thread, int64_t handle, const char *options,
+                               char **error);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,9 @@ Each PATH is a document, or a folder whose files named *.schema.json, at any dep
 documents. Every document must be strict JSON (one value, no repeated keys, no NaN or
 Infinity) and a valid schema by Draft202012Validator.check_schema. Finding no document at all
 is a failure too, so that a moved folder cannot make the check pass silently.
+
+Beside a document NAME.schema.json, a file NAME.instances.json ({"valid": [...], "invalid":
+[...]}) lists instances that the document must accept and refuse.
 """
 import json
 import pathlib
@@ -51,6 +54,19 @@ def problem(path):
     except SchemaError as e:
         where = "/".join(str(p) for p in e.absolute_path)
         return f"not a 2020-12 schema at /{where}: {e.message}"
+    return instance_problem(path, schema)
+
+
+def instance_problem(path, schema):
+    samples = path.with_name(path.name[: -len(".schema.json")] + ".instances.json")
+    if not samples.exists():
+        return None
+    expected = json.loads(samples.read_text(encoding="utf-8"))
+    validator = Draft202012Validator(schema)
+    for verdict in ("valid", "invalid"):
+        for index, instance in enumerate(expected[verdict]):
+            if validator.is_valid(instance) != (verdict == "valid"):
+                return f"{samples.name}: {verdict} instance {index} is judged otherwise"
     return None
 
 

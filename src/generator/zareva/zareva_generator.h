@@ -1,6 +1,19 @@
 #pragma once
-// The normalised ZareVA schema generator's public face: its options.
+// The normalised ZareVA schema generator: the root schema written back as one self-contained
+// document, holding the classes, types, enums (and, when classes are kept as declared, the
+// schema-level slots) that the pruning mode selects from every loaded schema, each stamped with
+// its URI and the id of the schema that defines it; the import list is empty.
+//
+//   ZareVaGenerator(view).writeTo(out, ZareVaGeneratorOptions{});   // YAML
+//
+// A generator reads only the immutable view: any number may run at once over one view.
+#include "generator/util/document_generator.h"
 #include "generator/util/pruning_mode.h"
+#include "metamodel/schema_definition.h"
+
+namespace zareva::schemaview {
+class SchemaView;
+}
 
 namespace zareva::generator::zareva {
 
@@ -14,6 +27,19 @@ struct ZareVaGeneratorOptions {
   OutputFormat outputFormat = OutputFormat::yaml;
 
   friend bool operator==(const ZareVaGeneratorOptions&, const ZareVaGeneratorOptions&) = default;
+};
+
+class ZareVaGenerator final : public util::DocumentGenerator<ZareVaGeneratorOptions> {
+ public:
+  explicit ZareVaGenerator(const schemaview::SchemaView& view) : view_(&view) {}
+
+  // The normalised schema; nothing is written. An unknown tree-root override fails first.
+  metamodel::SchemaDefinitionImpl generate(const ZareVaGeneratorOptions& options) const;
+  // YAML through a UTF-8 sink, or JSON straight from the node tree; no header line.
+  void writeTo(text::ByteOutput& out, const ZareVaGeneratorOptions& options) const override;
+
+ private:
+  const schemaview::SchemaView* view_;
 };
 
 }  // namespace zareva::generator::zareva

@@ -1,0 +1,132 @@
+#include "generator/zareva/zareva_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "case_names.h"
+#include "generator/c_api_support.h"
+#include "metamodel/builtin_documents.h"
+#include "metamodel/decode/schema_decoder.h"
+#include "metamodel/encode/schema_encoder.h"
+#include "schemaview/fixtures.h"
+#include "yaml/compose.h"
+
+namespace zareva::generator::zareva {
+namespace {
+
+using testsupport::CApi;
+using testsupport::readTestData;
+
+struct GoldenCase {
+  const char* fixture;
+  const char* options;
+  const char* golden;
+};
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.golden; }
+
+class ZareVaGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(ZareVaGolden, WritesTheNormalisedSchema) {
+  CApi api;
+  const std::int64_t handle = api.load(readTestData(std::string("zareva/") + GetParam().fixture),
+                                       {{"common", readTestData("zareva/common.yaml")}});
+  EXPECT_EQ(api.call(zareva_zareva, handle, GetParam().options),
+            readTestData(std::string("zareva/") + GetParam().golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, ZareVaGolden,
+    testing::Values(GoldenCase{"library.yaml", nullptr, "library.golden.yaml"},
+                    GoldenCase{"library.yaml", R"({"outputFormat": "json"})", "library.golden.json"},
+                    GoldenCase{"library.yaml", R"({"skipClassDerivation": true})", "library.declared.golden.yaml"},
+                    GoldenCase{"library.yaml", R"({"outputFormat": "json", "skipClassDerivation": true})",
+                               "library.declared.golden.json"},
+                    GoldenCase{"library.yaml", R"({"pruningMode": "schema"})", "library.schema.golden.yaml"},
+                    GoldenCase{"synthetic_uris.yaml", R"({"outputFormat": "yml"})", "synthetic_uris.golden.yaml"}),
+    test::namedBy([](const GoldenCase& c) { return c.golden; }));
+
+TEST(ZareVaExport, FailuresWriteNothing) {
+  CApi api;
+  const std::int64_t handle = api.load(readTestData("zareva/library.yaml"),
+                                       {{"common", readTestData("zareva/common.yaml")}});
+  EXPECT_EQ(api.call(zareva_zareva, handle, R"({"pruningMode": {"treeRoot": "Widget"}})"),
+            "error: Could not find class 'Widget' defined as the tree root override");
+  EXPECT_EQ(api.call(zareva_zareva, handle, R"({"outputFormat": "YAML"})").rfind(
+                "error: malformed options: unknown output format 'YAML', expected yaml or json", 0),
+            0u);
+  EXPECT_EQ(api.call(zareva_zareva, 999, "{"), "error: schema handle 999 is unknown or already closed");
+}
+
+// Both texts read back through the document decoder give the generated schema, in the same order.
+void expectReadsBack(const metamodel::SchemaDefinitionImpl& generated, const std::string& text) {
+  const metamodel::SchemaDefinitionImpl back = metamodel::decodeSchemaDefinition(*yaml::compose(text));
+  EXPECT_TRUE(back == generated) << text;
+  EXPECT_TRUE(yaml::sameContent(*metamodel::encodeSchemaDefinition(back),
+                                *metamodel::encodeSchemaDefinition(generated)));
+}
+
+std::string written(const ZareVaGenerator& generator, const ZareVaGeneratorOptions& options) {
+  text::StringOutput out;
+  generator.writeTo(out, options);
+  return out.take();
+}
+
+struct RoundTripCase {
+  const char* name;
+  std::string text;
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class ZareVaRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ZareVaRoundTrip, BothTextsReadBackAsTheGeneratedSchema) {
+  const auto view = schemaview::fixtures::load(GetParam().text, {{"common.yaml", readTestData("zareva/common.yaml")}});
+  const ZareVaGenerator generator(*view);
+  for (const bool declared : {false, true}) {
+    SCOPED_TRACE(declared ? "declared" : "materialised");
+    ZareVaGeneratorOptions options{.skipClassDerivation = declared};
+    const metamodel::SchemaDefinitionImpl generated = generator.generate(options);
+    expectReadsBack(generated, written(generator, options));
+    options.outputFormat = OutputFormat::json;
+    expectReadsBack(generated, written(generator, options));
+  }
+}
+
+std::string builtin(std::string_view path) {
+  for (const auto& doc : metamodel::builtinDocuments())
+    if (doc.path == path) return std::string(doc.text);
+  ADD_FAILURE() << path;
+  return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaRoundTrip,
+                         testing::Values(RoundTripCase{"synthetic_uris", readTestData("zareva/synthetic_uris.yaml")},
+                                         RoundTripCase{"meta", builtin("/meta.yaml")}),
+                         test::namedBy([](const RoundTripCase& c) { return c.name; }));
+
+// JSON has no hexadecimal integers: the imported type's maximum_value 0x1F comes back as the
+// string "0x1F" from the JSON text, and as it was from the YAML text.
+TEST(ZareVaJsonText, JsonKeepsNoHexadecimalSpelling) {
+  const auto view = schemaview::fixtures::load(readTestData("zareva/library.yaml"),
+                                               {{"common.yaml", readTestData("zareva/common.yaml")}});
+  const ZareVaGenerator generator(*view);
+  const metamodel::SchemaDefinitionImpl generated = generator.generate({});
+  expectReadsBack(generated, written(generator, {}));
+
+  const std::string json = written(generator, {.outputFormat = OutputFormat::json});
+  EXPECT_NE(json.find(R"("maximum_value": "0x1F")"), std::string::npos);
+  const auto back = metamodel::decodeSchemaDefinition(*yaml::compose(json));
+  const auto* fromJson = back.types().find("short_text");
+  const auto* original = generated.types().find("short_text");
+  ASSERT_TRUE(fromJson != nullptr && original != nullptr);
+  EXPECT_FALSE(*fromJson == *original);
+  metamodel::KeyedMap<metamodel::TypeDefinitionImpl>::Builder types(back.types().size());
+  for (const auto& [name, type] : back.types()) types.insertOrAssign(name, name == "short_text" ? *original : type);
+  const auto mended = back.with([&](auto& v) { v.types = std::move(types).build(); });
+  EXPECT_TRUE(mended == generated);
+}
+
+}  // namespace
+}  // namespace zareva::generator::zareva
