@@ -51,4 +51,29 @@ inline std::string generatedSchema(int classes, GeneratedShape shape = {}) {
   return s;
 }
 
+// The generated schema with `enums` enums of five values each, every fourth class holding one
+// more attribute ranged over one of them: the input of the generator benchmarks.
+inline std::string generatedSchemaWithEnums(int classes, int enums) {
+  std::string s = generatedSchema(classes);
+  const std::string marker = "    attributes:\n";
+  // Walks the classes in order, adding the enum attribute after each fourth "attributes:" line.
+  std::string out;
+  out.reserve(s.size() + static_cast<std::size_t>(classes) * 30 + static_cast<std::size_t>(enums) * 120);
+  std::size_t from = 0;
+  int c = 0;
+  for (std::size_t at = s.find(marker); at != std::string::npos; at = s.find(marker, from), ++c) {
+    out.append(s, from, at + marker.size() - from);
+    from = at + marker.size();
+    if (c % 4 == 0 && enums > 0)
+      out += "      kind" + std::to_string(c) + ":\n        range: Kind" + std::to_string(c % enums) + "\n";
+  }
+  out.append(s, from, std::string::npos);
+  if (enums > 0) out += "enums:\n";
+  for (int e = 0; e < enums; ++e) {
+    out += "  Kind" + std::to_string(e) + ":\n    permissible_values:\n";
+    for (int v = 0; v < 5; ++v) out += "      v" + std::to_string(v) + ": {}\n";
+  }
+  return out;
+}
+
 }  // namespace zareva::bench
