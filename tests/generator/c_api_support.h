@@ -50,6 +50,8 @@ class CApi {
     return handle;
   }
 
+  zareva_isolate* isolate() const { return isolate_; }
+
   // The document, or "error: " followed by the error text.
   std::string call(DocumentExport document, std::int64_t handle, const char* options) {
     char* error = nullptr;
