@@ -1,5 +1,4 @@
 // Class and enum definitions, and the extra definitions that dictionary values need.
-#include <algorithm>
 #include <string>
 
 #include "generator/jsonschema/generation.h"
@@ -15,8 +14,7 @@ std::string quoted(std::string_view kind, const std::string& name) {
 }  // namespace
 
 void Requests::add(Request request) {
-  if (std::find(requests_.begin(), requests_.end(), request) == requests_.end())
-    requests_.push_back(std::move(request));
+  if (seen_.insert(request).second) requests_.push_back(std::move(request));
 }
 
 Generation::Generation(const JsonSchemaGeneratorOptions& options, std::size_t expectedDefinitions)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,13 @@ class Requests {
   const std::vector<Request>& inOrder() const { return requests_; }
 
  private:
+  struct Hash {
+    std::size_t operator()(const Request& r) const noexcept {
+      return std::hash<std::string>()(r.first) * 31 + std::hash<std::string>()(r.second);
+    }
+  };
   std::vector<Request> requests_;
+  std::unordered_set<Request, Hash> seen_;
 };
 
 class Generation {
