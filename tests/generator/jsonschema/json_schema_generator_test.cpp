@@ -1,6 +1,7 @@
 #include "generator/jsonschema/json_schema_generator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,8 +108,11 @@ TEST(JsonSchemaOfMeta, DefinesEveryClassAndEnum) {
     if (doc.path == "/meta.yaml") meta = std::string(doc.text);
   CApi api;
   const std::string document = api.call(zareva_json_schema, api.load(meta), nullptr);
+  // Renamed into place whole: the check may read it while another process writes it anew.
   std::filesystem::create_directories(ZAREVA_TEST_OUTPUT);
-  std::ofstream(ZAREVA_TEST_OUTPUT "/meta.schema.json", std::ios::binary) << document;
+  const std::string part = ZAREVA_TEST_OUTPUT "/meta.schema.json." + std::to_string(getpid());
+  std::ofstream(part, std::ios::binary) << document;
+  std::filesystem::rename(part, ZAREVA_TEST_OUTPUT "/meta.schema.json");
 
   const auto view = schemaview::fixtures::load(meta);
   const Schema model = JsonSchemaGenerator(*view).generate({});
