@@ -154,6 +154,33 @@ ZAREVA_API int64_t zareva_load_string(zareva_thread *thread, const char *path, c
                                       const char **names, const char **bodies, int32_t count,
                                       const char *options, char **report, char **error);
 
+/* ---- Documents of a loaded schema ------------------------------------------------------------
+ * Each takes a schema handle and `options`, a JSON object text (NULL or "" for every default;
+ * an unknown key, a repeated key or a wrong value fails with "malformed options: ..."). Returns
+ * the document (the caller's, release with zareva_free) or NULL with the error text through
+ * `error` (may be NULL). An unknown or closed handle fails with "schema handle N is unknown or
+ * already closed", before the options are read. Concurrent calls, also on one handle, are safe.
+ */
+
+/* The RDF Schema vocabulary of the schema: an rdfs:Class per class and enumeration IRI, an
+ * rdf:Property per IRI of a non-identifier slot that a class uses, permissible values typed
+ * with their enumerations. Options: "format" ("ttl" or "turtle", the default; "nt" or
+ * "ntriples"), "onlyClassesFromRootSchema" (false; true keeps the classes and enumerations of
+ * schemas with the root schema's id).
+ *
+ *   char *ttl = zareva_rdfs(th, h, "{\"format\": \"ttl\"}", &error);
+ */
+ZAREVA_API char *zareva_rdfs(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
+/* The SHACL shapes of the schema: a closed sh:NodeShape per class with a property shape per
+ * non-identifier attribute, and an sh:PropertyGroup per slot named as a slot_group. Options:
+ * "format" (as for zareva_rdfs), "open" (false; true leaves every shape open),
+ * "onlyClassesFromRootSchema" (false; true keeps the classes of the root schema alone).
+ *
+ *   char *shapes = zareva_shacl(th, h, NULL, &error);
+ */
+ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
 /* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
  * Calls on other threads that already use the schema finish normally; the number is not issued
  * again. */

@@ -48,6 +48,8 @@ int64_t deliver(NativeApi& api, Loaded loaded, char** report) {
 ZAREVA_LIBRARY_DOCUMENT(zareva_build_info, buildInfoBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_json_schema, jsonSchemaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_zareva, zarevaBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_rdfs, rdfsBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_shacl, shaclBinding)
 
 extern "C" {
 
