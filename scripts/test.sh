@@ -94,7 +94,8 @@ host_checks() {
 common=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON)
 lean=("${common[@]}" -DZAREVA_BENCH=OFF -DZAREVA_TEST_SHARDS=$shards)
 
-stage dependencies bash -c 'bash scripts/install-deps.sh && bash scripts/install-arm64-deps.sh'
+stage dependencies bash -c 'bash scripts/install-deps.sh && bash scripts/install-arm64-deps.sh &&
+  (cd tests/external && npm ci --no-audit --no-fund --silent)'
 
 stage "native build" build build "${common[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 stage "native tests" check build
