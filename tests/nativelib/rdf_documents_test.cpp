@@ -119,7 +119,7 @@ TEST_P(RdfEntryPoints, DefaultOptionsAliasesAndFailures) {
   EXPECT_EQ(nt.find("PREFIX"), std::string::npos);
 
   EXPECT_EQ(call(document, handle, "{\"format\": \"Turtle\"}"),
-            "error: malformed options: unknown RDF format 'Turtle', expected nt or ttl");
+            "error: malformed options: unknown RDF format 'Turtle', expected nt or ttl, offset: 0x00000012");
   EXPECT_EQ(call(document, handle, " ").rfind("error: malformed options: ", 0), 0u);
   EXPECT_EQ(call(document, 99, "{\"format\": 1"), "error: schema handle 99 is unknown or already closed");
   EXPECT_EQ(call(document, 0, nullptr), "error: schema handle 0 is unknown or already closed");
