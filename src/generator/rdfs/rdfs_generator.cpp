@@ -110,10 +110,7 @@ class Run {
     const std::vector<const ClassView*>& group = classGroups_.of(c.uriStr());
     if (group.front() == &c) {
       const Iri subject(c.uriStr());
-      sink_.triple(subject, Rdf::type(), Rdfs::Class());
-      std::vector<MetadataSource> sources;
-      for (const ClassView* k : group) sources.push_back(source(k->inner(), k->definingPrefixResolver()));
-      emitCommonMetadata(sink_, subject, sources);
+      emitClassOf(subject, group);
       KeepFirst<std::string> fresh;
       const auto parent = [&](const std::string& name) {
         const schemaview::ElementView* element = view_.elements().find(name);
@@ -165,6 +162,15 @@ class Run {
     emitIris(subject, Rdfs::subPropertyOf(), parents);
   }
 
+  // The rdfs:Class that the members of `group` share, with the metadata of each.
+  template <class View>
+  void emitClassOf(const Iri& subject, const std::vector<const View*>& group) {
+    sink_.triple(subject, Rdf::type(), Rdfs::Class());
+    std::vector<MetadataSource> sources;
+    for (const View* k : group) sources.push_back(source(k->inner(), k->definingPrefixResolver()));
+    emitCommonMetadata(sink_, subject, sources);
+  }
+
   // One statement per distinct IRI of `views`, in their order.
   template <class View>
   void emitIris(const Iri& subject, const Iri& predicate, const std::vector<const View*>& views) {
@@ -176,13 +182,7 @@ class Run {
 
   void emitEnumeration(const EnumView& e) {
     const std::vector<const EnumView*>& group = enumGroups_.of(e.uriStr());
-    if (group.front() == &e) {
-      const Iri subject(e.uriStr());
-      sink_.triple(subject, Rdf::type(), Rdfs::Class());
-      std::vector<MetadataSource> sources;
-      for (const EnumView* k : group) sources.push_back(source(k->inner(), k->definingPrefixResolver()));
-      emitCommonMetadata(sink_, subject, sources);
-    }
+    if (group.front() == &e) emitClassOf(Iri(e.uriStr()), group);
     for (const EnumView::DerivedValue& value : e.derivedValues()) emitPermissibleValue(e, value);
   }
 
