@@ -3,6 +3,7 @@
 // root) and the generated schema of 6000 classes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "support/generated_schema.h"
@@ -56,26 +57,37 @@ void BM_Load(benchmark::State& state) {
   state.SetLabel(schemaName(static_cast<int>(state.range(0))));
 }
 
-// The documents of one open schema; the view's derived members are warm after the first call,
-// as they are for a host that asks for several documents of one schema.
+// One document; its length, or 0 after a failure (reported on `state`).
+std::size_t once(benchmark::State& state, const Loaded& context, Export generate, const char* options) {
+  char* error = nullptr;
+  char* text = generate(context.thread, context.handle, options, &error);
+  if (text == nullptr) {
+    state.SkipWithError(error);
+    zareva_free(context.thread, error);
+    return 0;
+  }
+  const std::size_t bytes = std::char_traits<char>::length(text);
+  zareva_free(context.thread, text);
+  return bytes;
+}
+
+// The documents of one open schema. The first call, untimed (its milliseconds in "cold ms"),
+// computes the view's derived members (induced slots, attribute views); the timed calls find
+// them, as a host does that asks a schema for a second document.
 void document(benchmark::State& state, Export generate, const char* options) {
   Loaded context(schemaText(static_cast<int>(state.range(0))));
   if (context.handle == 0) {
     state.SkipWithError("the schema does not load");
     return;
   }
-  std::size_t bytes = 0;
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t bytes = once(state, context, generate, options);
+  const std::chrono::duration<double, std::milli> cold = std::chrono::steady_clock::now() - start;
   for (auto _ : state) {
-    char* error = nullptr;
-    char* text = generate(context.thread, context.handle, options, &error);
-    if (text == nullptr) {
-      state.SkipWithError(error);
-      zareva_free(context.thread, error);
-      break;
-    }
-    bytes = std::char_traits<char>::length(text);
-    zareva_free(context.thread, text);
+    if (bytes == 0) break;
+    bytes = once(state, context, generate, options);
   }
+  state.counters["cold ms"] = cold.count();
   state.SetLabel(std::string(schemaName(static_cast<int>(state.range(0)))) + ", " + std::to_string(bytes) + " bytes");
 }
 
