@@ -95,4 +95,36 @@ TEST(Concurrency, AViewInUseOutlivesItsClose) {
   zareva_isolate_tear_down(main);
 }
 
+// The first calls on a schema compute its views' derived members while other threads read them.
+TEST(Concurrency, ThreadsWriteTheRdfDocumentsOfOneSchemaFromFirstUse) {
+  zareva_isolate* isolate = nullptr;
+  zareva_thread* main = nullptr;
+  ASSERT_EQ(zareva_isolate_create(&isolate, &main), ZAREVA_OK);
+  const char* names[] = {"common"};
+  const char* bodies[] = {kCommon};
+  const int64_t h = zareva_load_string(main, nullptr, kRoot, names, bodies, 1, nullptr, nullptr, nullptr);
+  ASSERT_GT(h, 0);
+  constexpr int kThreads = 6;
+  std::vector<std::string> texts(kThreads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([&, t] {
+      zareva_thread* self = nullptr;
+      ASSERT_EQ(zareva_thread_attach(isolate, &self), ZAREVA_OK);
+      char* rdfs = zareva_rdfs(self, h, t % 2 == 0 ? nullptr : "{\"format\": \"nt\"}", nullptr);
+      char* shacl = zareva_shacl(self, h, t % 2 == 0 ? nullptr : "{\"format\": \"nt\"}", nullptr);
+      ASSERT_NE(rdfs, nullptr);
+      ASSERT_NE(shacl, nullptr);
+      texts[t] = std::string(rdfs) + shacl;
+      zareva_free(self, rdfs);
+      zareva_free(self, shacl);
+      zareva_thread_detach(self);
+    });
+  }
+  for (auto& w : workers) w.join();
+  for (int t = 2; t < kThreads; ++t) EXPECT_EQ(texts[t], texts[t % 2]);
+  EXPECT_NE(texts[0].find("sh:NodeShape"), std::string::npos);
+  zareva_isolate_tear_down(main);
+}
+
 }  // namespace
