@@ -28,7 +28,12 @@ RootPrefixes rootPrefixes(const metamodel::SchemaDefinitionImpl& root);
 template <class T>
 class Groups {
  public:
-  void add(const std::string& key, T member) { groups_[key].push_back(std::move(member)); }
+  // The group of `key`, which stays where it is while more members come.
+  const std::vector<T>& add(const std::string& key, T member) {
+    std::vector<T>& group = groups_[key];
+    group.push_back(std::move(member));
+    return group;
+  }
   // The group of a key that was added; fails with std::out_of_range otherwise.
   const std::vector<T>& of(const std::string& key) const { return groups_.at(key); }
 

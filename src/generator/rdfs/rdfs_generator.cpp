@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,12 +84,22 @@ class Run {
   void classes() {
     const std::vector<const ClassView*> selected = select(view_.classes(), view_, rootOnly_);
     for (const ClassView* c : selected) classGroups_.add(c->uriStr(), c);
+    // Each class's non-identifier slots with their groups, class by class, so that writing
+    // them looks nothing up again.
+    std::vector<SlotUse> uses;
     for (const ClassView* c : selected) {
       for (const auto& [name, slot] : c->derivedAttributes()) {
-        if (!slot->inner().identifier()) propertyGroups_.add(slot->uriStr(), {c, slot.get()});
+        if (!slot->inner().identifier()) uses.push_back({c, slot.get(), &propertyGroups_.add(slot->uriStr(), {c, slot.get()})});
       }
     }
-    for (const ClassView* c : selected) emitClass(*c);
+    auto use = uses.begin();
+    for (const ClassView* c : selected) {
+      emitClass(*c);
+      // A slot URI is written as a property right after the first class that induces it.
+      for (; use != uses.end() && use->cls == c; ++use) {
+        if (use->group->front().first == c) emitProperty(Iri(use->slot->uriStr()), *use->group);
+      }
+    }
   }
 
   void enumerations() {
@@ -105,7 +116,13 @@ class Run {
  private:
   using PropertyMember = std::pair<const ClassView*, const SlotView*>;
   using ValueMember = std::pair<const EnumView*, const metamodel::PermissibleValueImpl*>;
+  struct SlotUse {
+    const ClassView* cls;
+    const SlotView* slot;
+    const std::vector<PropertyMember>* group;
+  };
 
+  // The class's own triples, when it opens its group.
   void emitClass(const ClassView& c) {
     const std::vector<const ClassView*>& group = classGroups_.of(c.uriStr());
     if (group.front() == &c) {
@@ -122,11 +139,6 @@ class Run {
         if (k->inner().isA()) parent(k->inner().isA()->name());
         for (const auto& mixin : k->inner().mixins()) parent(mixin.name());
       }
-    }
-    for (const auto& [name, slot] : c.derivedAttributes()) {
-      if (slot->inner().identifier()) continue;
-      const std::vector<PropertyMember>& group = propertyGroups_.of(slot->uriStr());
-      if (group.front().first == &c) emitProperty(Iri(slot->uriStr()), group);
     }
   }
 
@@ -174,7 +186,7 @@ class Run {
   // One statement per distinct IRI of `views`, in their order.
   template <class View>
   void emitIris(const Iri& subject, const Iri& predicate, const std::vector<const View*>& views) {
-    KeepFirst<std::string> fresh;
+    KeepFirst<std::string_view> fresh;  // each view keeps its URI text
     for (const View* v : views) {
       if (fresh(v->uriStr())) sink_.triple(subject, predicate, Iri(v->uriStr()));
     }
