@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "zareva/zareva.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST_P(RdfGoldenDocuments, InBothFormats) {
   const GoldenCase& c = GetParam();
   const int64_t handle = load(c.root, c.imports);
   for (const char* format : {"ttl", "nt"}) {
-    const std::string options = std::string("{") + c.options + (*c.options ? ", " : "") + "\"format\": \"" + format + "\"}";
+    const std::string options =
+        std::string("{") + c.options + (*c.options ? ", " : "") + "\"format\": \"" + format + "\"}";
     const std::string golden = std::string(c.name) + "." + format;
     EXPECT_EQ(call(c.document, handle, options.c_str()), rdfData(golden)) << golden;
   }
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"shacl_shapes", zareva_shacl, "shapes", {}, ""},
                     GoldenCase{"shacl_root_only", zareva_shacl, "root_only", {"same_id", "other_id"},
                                "\"onlyClassesFromRootSchema\": true"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zareva::test::namedBy([](const GoldenCase& c) { return c.name; }));
 
 constexpr const char* kEmpty = "id: https://example.org/e\nname: e\n";
 
@@ -130,8 +132,9 @@ TEST_P(RdfEntryPoints, DefaultOptionsAliasesAndFailures) {
   EXPECT_NE(call(document, empty, nullptr).find("PREFIX xsd: <http://www.w3.org/2001/XMLSchema#>"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exports, RdfEntryPoints, testing::Values(EntryPoint{"rdfs", zareva_rdfs}, EntryPoint{"shacl", zareva_shacl}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exports, RdfEntryPoints,
+                         testing::Values(EntryPoint{"rdfs", zareva_rdfs}, EntryPoint{"shacl", zareva_shacl}),
+                         zareva::test::namedBy([](const EntryPoint& e) { return e.name; }));
 
 TEST_F(RdfDocuments, RdfsFailsOnAnUndeclaredSeeAlsoPrefix) {
   const int64_t handle = loadText(

@@ -89,7 +89,8 @@ class Run {
     std::vector<SlotUse> uses;
     for (const ClassView* c : selected) {
       for (const auto& [name, slot] : c->derivedAttributes()) {
-        if (!slot->inner().identifier()) uses.push_back({c, slot.get(), &propertyGroups_.add(slot->uriStr(), {c, slot.get()})});
+        if (slot->inner().identifier()) continue;
+        uses.push_back({c, slot.get(), &propertyGroups_.add(slot->uriStr(), {c, slot.get()})});
       }
     }
     auto use = uses.begin();

@@ -203,8 +203,12 @@ class Run {
     if (typed->implicitPrefix()) return;
     const Iri* datatype = boundDatatype(typed->typeView().runtimeType());
     if (datatype == nullptr) return;
-    if (auto min = typed->minimumValue()) sink_.triple(shape, Shacl::minInclusive(), Literal(boundText(*min), *datatype));
-    if (auto max = typed->maximumValue()) sink_.triple(shape, Shacl::maxInclusive(), Literal(boundText(*max), *datatype));
+    if (auto min = typed->minimumValue()) {
+      sink_.triple(shape, Shacl::minInclusive(), Literal(boundText(*min), *datatype));
+    }
+    if (auto max = typed->maximumValue()) {
+      sink_.triple(shape, Shacl::maxInclusive(), Literal(boundText(*max), *datatype));
+    }
   }
 
   // Members added while draining (nested any_of) run in the same loop, after those queued.
