@@ -161,4 +161,15 @@ TEST_F(RdfDocuments, ShaclFailsOnARangeThatNamesASlot) {
   EXPECT_EQ(call(zareva_shacl, handle, nullptr), "error: Couldn't map range Some(Reference(s))");
 }
 
+TEST_F(RdfDocuments, ShaclOrdersCountOnPastTheLargestRank) {
+  const int64_t handle = loadText(
+      "id: https://example.org/f\nname: f\nprefixes:\n  ex: https://example.org/f/\ndefault_prefix: ex\n"
+      "imports:\n  - zareva:types\nclasses:\n  C:\n    attributes:\n      top:\n        rank: 2147483647\n"
+      "      next:\n");
+  const std::string nt = call(zareva_shacl, handle, "{\"format\": \"nt\"}");
+  const std::string order = "<http://www.w3.org/ns/shacl#order> ";
+  EXPECT_NE(nt.find(order + "\"2147483647\"^^"), std::string::npos) << nt;
+  EXPECT_NE(nt.find(order + "\"2147483648\"^^"), std::string::npos) << nt;
+}
+
 }  // namespace

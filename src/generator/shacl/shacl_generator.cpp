@@ -34,7 +34,7 @@ using schemaview::ClassView;
 using schemaview::SchemaView;
 using schemaview::SlotView;
 
-Literal integer(std::int32_t value) { return Literal(std::to_string(value), XmlSchema::integer()); }
+Literal integer(std::int64_t value) { return Literal(std::to_string(value), XmlSchema::integer()); }
 
 // The datatype of a type's bound literals; none for the kinds whose values have no order.
 const Iri* boundDatatype(schemaview::RuntimeType type) {
@@ -94,11 +94,12 @@ class Run {
     if (const SlotView* id = c.identifier()) ignored.emplace_back(Iri(id->uriStr()));
     sink_.list(subject, Shacl::ignoredProperties(), ignored);
 
-    // Ranked attributes take their rank, the others count on after the highest rank.
-    std::int32_t order = 0;
+    // Ranked attributes take their rank, the others count on after the highest rank (in 64 bits:
+    // after a rank of 2147483647 comes 2147483648).
+    std::int64_t order = 0;
     for (const auto& [name, a] : c.attributeViews()) {
       const auto& slot = a->slotView().inner();
-      if (!slot.identifier() && slot.rank() && *slot.rank() >= order) order = *slot.rank() + 1;
+      if (!slot.identifier() && slot.rank() && *slot.rank() >= order) order = std::int64_t{*slot.rank()} + 1;
     }
     for (const auto& [name, a] : c.attributeViews()) {
       const auto& slot = a->slotView().inner();
@@ -128,7 +129,7 @@ class Run {
  private:
   std::string nextLabel() { return std::to_string(++labels_); }
 
-  void propertyShape(const AttributeView& a, std::int32_t order, const Iri& nodeShape) {
+  void propertyShape(const AttributeView& a, std::int64_t order, const Iri& nodeShape) {
     const SlotView& sv = a.slotView();
     const auto& slot = sv.inner();
     const InlineBlankNode shape(nextLabel());
@@ -154,7 +155,7 @@ class Run {
     sink_.triple(shape, Shacl::path(), Iri(sv.uriStr()));
     slotExpression(sv, slot, shape);
     constraints(a, shape);
-    sink_.triple(shape, Shacl::order(), integer(slot.rank() ? *slot.rank() : order));
+    sink_.triple(shape, Shacl::order(), integer(slot.rank() ? std::int64_t{*slot.rank()} : order));
   }
 
   // The range constraints of a slot or of one member of its any_of, about `subject`.
@@ -223,7 +224,7 @@ class Run {
   const SchemaView& view_;
   RdfSink& sink_;
   const ShaclGeneratorOptions& options_;
-  std::int32_t labels_ = 0;
+  std::int64_t labels_ = 0;
   runtime::OrderedMap<std::string, const SlotView*> groups_;
   std::vector<Pending> pending_;
 };
