@@ -5,8 +5,8 @@ packages=(cmake ninja-build ccache g++ pkg-config libyaml-dev libre2-dev libicu-
           libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib
           python3-jsonschema
           clang libclang-rt-dev)  # clang and its libFuzzer runtime: the fuzz target
-# node and npm run the SHACL checks (tests/external/package.json); a machine may have them from
-# elsewhere than Debian, with npm inside its nodejs package.
+# node and npm run the SHACL and Scala checks (tests/external/package.json); a machine may have
+# them from elsewhere than Debian, with npm inside its nodejs package.
 command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do

@@ -180,6 +180,22 @@ ZAREVA_API char *zareva_rdfs(zareva_thread *thread, int64_t handle, const char *
  *   char *shapes = zareva_shacl(th, h, NULL, &error);
  */
 ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char *options, char **error);
+/* The Scala 3 sources of a loaded schema, as one JSON object (two-blank indentation) that maps
+ * each file name to the file's text: one file per class (records with their inference and merge
+ * functions; the Any class as a type alias), per enum with values of its own and per type outside
+ * "zareva:types", then "Prefixes.scala" for the root schema's emit_prefixes, in this order.
+ * `options` (NULL or "" for the defaults): {"package": "zantrel.zareva.metamodel",
+ * "generateEmitPrefixes": true, "metadataLanguage": "en"}.
+ * Returns the text (the caller's, release with zareva_free) or NULL with the error text through
+ * `error` (may be NULL): "schema handle N is unknown or already closed" (checked before the
+ * options), "malformed options: ...", or why the schema has no Scala form (a name that no
+ * identifier or file can carry, two files, cases or fields of one name, a package that is not a
+ * Scala package name, an unknown prefix to emit, a broken equals_expression). Nothing is
+ * returned in part. Concurrent calls are safe, also on one handle.
+ *
+ *   char *files = zareva_scala(th, h, "{\"package\": \"my.model\"}", &error);
+ */
+ZAREVA_API char *zareva_scala(zareva_thread *thread, int64_t handle, const char *options, char **error);
 
 /* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
  * Calls on other threads that already use the schema finish normally; the number is not issued

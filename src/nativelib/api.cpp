@@ -50,6 +50,7 @@ ZAREVA_SCHEMA_DOCUMENT(zareva_json_schema, jsonSchemaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_zareva, zarevaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_rdfs, rdfsBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_shacl, shaclBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_scala, scalaBinding)
 
 extern "C" {
 

@@ -68,9 +68,9 @@ class DocumentBinding final : public Generator {
 // A generated file: its name and its text.
 using File = std::pair<std::string, std::string>;
 
-// The file map: one JSON object (indentation 2) with one member per distinct file name, in the
-// order in which the names first appear; a repeated name holds its last text. Written straight
-// into `out`; nothing follows the closing brace.
+// The file map: one JSON object (indentation 2) with one member per file, in list order. A
+// repeated name fails (plain runtime failure "two generated files are named <name>") before
+// anything is written. Written straight into `out`; nothing follows the closing brace.
 void writeFiles(const std::vector<File>& files, text::ByteOutput& out);
 
 template <class O>

@@ -1,0 +1,16 @@
+// zareva_scala: the Scala sources of a loaded schema, as the file map.
+#include "generator/scala/scala_generator.h"
+#include "nativelib/bindings.h"
+#include "nativelib/options/options.h"
+
+namespace zareva::nativelib {
+
+const Generator& scalaBinding() {
+  static const FilesBinding<ScalaGeneratorOptions> binding(
+      Options::scala, [](const schemaview::SchemaView& view, const ScalaGeneratorOptions& options) {
+        return generator::scala::ScalaGenerator(view).generate(options);
+      });
+  return binding;
+}
+
+}  // namespace zareva::nativelib
