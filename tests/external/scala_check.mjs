@@ -1,5 +1,5 @@
 // Parses Scala sources as Scala 3 with scalameta-parsers (tests/external/package.json): syntax
-// only. Each argument is a directory (every file in it is a source) or a JSON file map.
+// only. Each argument is a directory (every .scala file under it is a source) or a JSON file map.
 //
 //   node scala_check.mjs tests/data/scala/person build/.../meta.json
 import { readFileSync, readdirSync, statSync } from 'node:fs'
@@ -12,7 +12,7 @@ function sources(path) {
   if (statSync(path).isDirectory()) {
     return readdirSync(path, { recursive: true })
       .map((name) => join(path, name))
-      .filter((file) => statSync(file).isFile())
+      .filter((file) => file.endsWith('.scala') && statSync(file).isFile())
       .map((file) => [file, readFileSync(file, 'utf8')])
   }
   return Object.entries(JSON.parse(readFileSync(path, 'utf8'))).map(([name, text]) => [`${path}: ${name}`, text])

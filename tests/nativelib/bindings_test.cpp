@@ -33,11 +33,13 @@ const DocumentBinding<GraphQlGeneratorOptions> kDocument(
       out.write(text.data(), text.size());
     });
 
-// Files named by the decoded language; "a" comes twice.
+// Files by the decoded language: none, six, or "a" twice.
 const FilesBinding<GraphQlGeneratorOptions> kFiles(
     Options::graphQl, [](const schemaview::SchemaView&, const GraphQlGeneratorOptions& o) {
       if (o.metadataLanguage == "none") return std::vector<File>{};
-      return std::vector<File>{{"b", "1"}, {"a", o.metadataLanguage}, {"c", "\"q\"\n"}, {"a", "last"}};
+      if (o.metadataLanguage == "twice") return std::vector<File>{{"a", "1"}, {"b", "2"}, {"a", "3"}};
+      return std::vector<File>{{"f", "1"}, {"e", o.metadataLanguage}, {"d", "\"q\"\n"},
+                               {"c", ""},  {"b", "\u00e9"},             {"a", "\t"}};
     });
 
 const DocumentBinding<NoOptions> kUnbound(noOptions, [](const NoOptions&, text::ByteOutput& out) {
@@ -58,12 +60,15 @@ TEST(Bindings, LookTheViewUpThenDecodeTheOptionsThenGenerate) {
   EXPECT_EQ(run(api, handle, nullptr, kDocument), "error: schema handle 1 is unknown or already closed");
 }
 
-TEST(Bindings, FilesAreOneJsonObjectByFirstAppearanceWithTheLastText) {
+TEST(Bindings, FilesAreOneJsonObjectInListOrder) {
   NativeApi api;
   const std::int64_t handle = loadSchema(api);
   EXPECT_EQ(run(api, handle, "{\"metadataLanguage\": \"de\"}", kFiles),
-            "{\n  \"b\": \"1\",\n  \"a\": \"last\",\n  \"c\": \"\\\"q\\\"\\n\"\n}");
+            "{\n  \"f\": \"1\",\n  \"e\": \"de\",\n  \"d\": \"\\\"q\\\"\\n\",\n  \"c\": \"\",\n"
+            "  \"b\": \"\u00e9\",\n  \"a\": \"\\t\"\n}");
   EXPECT_EQ(run(api, handle, "{\"metadataLanguage\": \"none\"}", kFiles), "{\n  \n}");
+  // A repeated name would hide a file.
+  EXPECT_EQ(run(api, handle, "{\"metadataLanguage\": \"twice\"}", kFiles), "error: two generated files are named a");
 }
 
 TEST(Bindings, ADocumentAboutTheLibraryReadsNoHandle) {

@@ -1,0 +1,237 @@
+// zareva_scala through the C interface: goldens, the file map, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "case_names.h"
+#include "text/json_reader.h"
+#include "zareva/zareva.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+const fs::path kData = fs::path(ZAREVA_TEST_DATA) / "scala";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Files parseFileMap(std::string_view json) {
+  return zareva::text::withThreadReader(json, [](zareva::text::JsonReader& in) {
+    Files files;
+    in.expectToken('{');
+    for (char next = in.nextToken(); next != '}'; next = in.nextToken()) {
+      if (next != ',') in.rollbackToken();
+      std::string name(in.readString());
+      in.expectToken(':');
+      files.emplace_back(std::move(name), std::string(in.readString()));
+    }
+    return files;
+  });
+}
+
+class Scala : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(zareva_isolate_create(&isolate_, &thread_), ZAREVA_OK); }
+  void TearDown() override { zareva_isolate_tear_down(thread_); }
+
+  std::int64_t load(const std::string& yaml) {
+    char* report = nullptr;
+    char* error = nullptr;
+    const std::int64_t handle =
+        zareva_load_string(thread_, nullptr, yaml.c_str(), nullptr, nullptr, 0, nullptr, &report, &error);
+    EXPECT_NE(handle, 0) << (report != nullptr ? report : "") << (error != nullptr ? error : "");
+    zareva_free(thread_, report);
+    zareva_free(thread_, error);
+    return handle;
+  }
+
+  // The file map's text, or "error: " and the error text.
+  std::string scala(std::int64_t handle, const char* options = nullptr) {
+    char* error = kGarbage;
+    char* text = zareva_scala(thread_, handle, options, &error);
+    std::string result = text != nullptr ? std::string(text) : "error: " + std::string(error);
+    EXPECT_TRUE(text == nullptr || error == nullptr);
+    zareva_free(thread_, text);
+    zareva_free(thread_, error);
+    return result;
+  }
+
+  std::string scalaOf(const std::string& yaml, const char* options = nullptr) { return scala(load(yaml), options); }
+
+  // Each file against its golden in tests/data/scala/<name>/ (ZAREVA_UPDATE_GOLDENS=1 rewrites them).
+  void expectGoldens(const Files& files, const std::string& name, bool allFiles) {
+    const fs::path dir = kData / name;
+    if (std::getenv("ZAREVA_UPDATE_GOLDENS") != nullptr) {
+      fs::create_directories(dir);
+      for (const auto& [file, text] : files) {
+        if (allFiles || fs::exists(dir / file)) std::ofstream(dir / file, std::ios::binary) << text;
+      }
+    }
+    std::size_t compared = 0;
+    for (const auto& [file, text] : files) {
+      if (!allFiles && !fs::exists(dir / file)) continue;
+      ++compared;
+      EXPECT_EQ(text, readFile(dir / file)) << file;
+    }
+    std::size_t goldens = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) goldens += entry.path().extension() == ".scala";
+    EXPECT_EQ(compared, goldens) << "a golden of " << name << " has no generated file";
+  }
+
+  static inline char* const kGarbage = reinterpret_cast<char*>(0x1);
+  zareva_isolate* isolate_ = nullptr;
+  zareva_thread* thread_ = nullptr;
+};
+
+TEST_F(Scala, ColourEnumFileByteForByte) {
+  const Files files = parseFileMap(scalaOf(readFile(kData / "colour.yaml"), R"({"package": "my.model"})"));
+  ASSERT_EQ(files.size(), 1u);
+  expectGoldens(files, "colour", true);
+}
+
+TEST_F(Scala, PersonFilesInOrder) {
+  const Files files = parseFileMap(scalaOf(readFile(kData / "person.yaml")));
+  std::vector<std::string> names;
+  for (const auto& [name, text] : files) names.push_back(name);
+  // Classes in the class index's order, then enums, types and the prefixes.
+  EXPECT_EQ(names, (std::vector<std::string>{"Address.scala", "Named.scala", "Pseudonym.scala", "Tag.scala",
+                                             "Agent.scala", "AnyValue.scala", "Person.scala", "StatusEnum.scala",
+                                             "PhoneNumber.scala", "Prefixes.scala"}));
+  expectGoldens(files, "person", true);
+}
+
+TEST_F(Scala, MetamodelSlotDefinitionAndEnumExpression) {
+  const Files files = parseFileMap(scalaOf("id: https://example.org/m\nname: m\nimports: [zareva:meta]\n"));
+  expectGoldens(files, "meta", false);
+}
+
+TEST_F(Scala, OptionsChangeThePackageAndTheirPrefixesFile) {
+  const std::string person = readFile(kData / "person.yaml");
+  const std::int64_t handle = load(person);
+  for (const char* defaults : {static_cast<const char*>(nullptr), "", "{}", R"({"package": null})"}) {
+    EXPECT_EQ(scala(handle, defaults), scala(handle)) << (defaults ? defaults : "NULL");
+  }
+  const Files without = parseFileMap(scala(handle, R"({"generateEmitPrefixes": false})"));
+  EXPECT_EQ(without.back().first, "PhoneNumber.scala");
+  const Files other = parseFileMap(scala(handle, R"({"package": "a.b"})"));
+  EXPECT_EQ(other.front().second.substr(0, 11), "package a.b");
+  EXPECT_EQ(scala(handle, R"({"package": "a.b", "package": "c"})").rfind("error: malformed options: ", 0), 0u);
+  EXPECT_EQ(scala(handle, R"({"language": "de"})").rfind("error: malformed options: ", 0), 0u);
+  // The handle is looked up before the options are read.
+  EXPECT_EQ(scala(999, "{"), "error: schema handle 999 is unknown or already closed");
+}
+
+TEST_F(Scala, NoFilesGiveTheEmptyMap) { EXPECT_EQ(scalaOf("id: urn:e\nname: e\n"), "{\n  \n}"); }
+
+// Texts that would break the source when placed as they are.
+TEST_F(Scala, QuotedTextsAreStringLiteralsAndNamesIdentifiers) {
+  const std::string map = scalaOf(R"(id: urn:q
+name: q
+imports: [zareva:types]
+prefixes:
+  "q\"\\": "https://example.org/a%22b/"
+emit_prefixes: ["q\"\\"]
+enums:
+  e:
+    description: "a */ b /* c"
+    permissible_values:
+      "say \"hi\"": {}
+      "a*/b/*c": {}
+      "1": {}
+classes:
+  C:
+    attributes:
+      then: {alias: "x\"y"}
+      given: {}
+      "1": {}
+      "C++": {}
+      "a\"b": {alias: "x\ny"}
+      label: {equals_expression: "\"{then}\"\n\\"}
+)");
+  ASSERT_EQ(map.rfind('{', 0), 0u) << map;
+  const Files files = parseFileMap(map);
+  ASSERT_EQ(files.size(), 3u);
+  const std::string& cls = files[0].second;
+  EXPECT_NE(cls.find("  @named(\"x_y\")\n    `then`: Option[String] = None,"), std::string::npos) << cls;
+  EXPECT_NE(cls.find("  `given`: Option[String] = None,"), std::string::npos) << cls;
+  EXPECT_NE(cls.find("  @named(\"_1\")\n    `1`: Option[String] = None,"), std::string::npos) << cls;
+  EXPECT_NE(cls.find("  @named(\"C__\")\n    `c++`: Option[String] = None,"), std::string::npos) << cls;
+  EXPECT_NE(cls.find(R"(label = inferOptional("label", label, "\"" + inferenceInput("then", `then`) + "\"\n\\"))"),
+            std::string::npos)
+      << cls;
+  const std::string& e = files[1].second;
+  EXPECT_NE(e.find("/** A * / b / * c\n"), std::string::npos) << e;
+  EXPECT_NE(e.find(R"(@named("say \"hi\"") case object `Say"hi"` extends E)"), std::string::npos) << e;
+  EXPECT_NE(e.find(R"(@named("a*/b/*c") case object `A*/b/*c` extends E)"), std::string::npos) << e;
+  EXPECT_NE(e.find(R"(  @named("1") case object `1` extends E)"), std::string::npos) << e;
+  EXPECT_NE(files[2].second.find(R"(    "q\"\\" -> "https://example.org/a%22b/",)"), std::string::npos) << files[2].second;
+  expectGoldens(files, "quoted", true);  // for the Scala parser
+}
+
+struct Refusal {
+  std::string name;
+  std::string yaml;
+  std::string error;
+  bool prefixOnly = false;  // the rest is the template parser's
+};
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class ScalaRefusal : public Scala, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(ScalaRefusal, FailsWithNothingWritten) {
+  const std::string result = scalaOf("id: urn:r\nname: r\nimports: [zareva:types]\n" + GetParam().yaml);
+  if (GetParam().prefixOnly) {
+    EXPECT_EQ(result.rfind("error: " + GetParam().error, 0), 0u) << result;
+  } else {
+    EXPECT_EQ(result, "error: " + GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScalaRefusal,
+    testing::Values(
+        Refusal{"two classes, one file", "classes:\n  my_class: {}\n  MyClass: {}\n",
+                "two generated files are named MyClass.scala: class 'my_class' and class 'MyClass'"},
+        Refusal{"a class beside the record of another", "classes:\n  Foo: {}\n  FooImpl: {}\n",
+                "two generated files are named FooImpl.scala: class 'Foo' and class 'FooImpl'"},
+        Refusal{"an enum and a type", "types:\n  color: {base: str}\nenums:\n  Color: {permissible_values: {a: {}}}\n",
+                "two generated files are named Color.scala: enum 'Color' and type 'color'"},
+        Refusal{"a class named Prefixes", "emit_prefixes: [xsd]\nclasses:\n  prefixes: {}\n",
+                "two generated files are named Prefixes.scala: class 'prefixes' and prefixes 'Prefixes'"},
+        Refusal{"two cases", "enums:\n  e:\n    permissible_values: {dark blue: {}, dark_blue: {}}\n",
+                "enum 'e' has two cases named DarkBlue: 'dark blue' and 'dark_blue'"},
+        Refusal{"two fields", "classes:\n  c:\n    attributes: {my-slot: {}, my_slot: {}}\n",
+                "class 'c' has two fields named mySlot: slots 'my-slot' and 'my_slot'"},
+        Refusal{"a backquote", "classes:\n  \"a`b\": {}\n", "cannot name class 'a`b' in Scala"},
+        Refusal{"a slash", "classes:\n  a/b: {}\n", "cannot name class 'a/b' in Scala"},
+        Refusal{"a line feed in a case", "enums:\n  e:\n    permissible_values: {\"a\\nb\": {}}\n",
+                "cannot name case 'a\nb' in Scala"},
+        Refusal{"unknown prefix", "emit_prefixes: [xsd, nope]\n", "Unknown prefix to emit: nope"},
+        Refusal{"broken template", "classes:\n  c:\n    attributes:\n      a: {equals_expression: \"{b\"}\n",
+                "Invalid equals_expression on 'c.a': Expected ", true},
+        Refusal{"inlined class in a template",
+                "classes:\n  d: {attributes: {x: {}}}\n  c:\n    attributes:\n      d: {range: d, inlined: true}\n"
+                "      a: {equals_expression: \"{d}\"}\n",
+                "The equals_expression on 'c.a' references slot 'd', which is an inlined class, which has no string "
+                "representation"}),
+    zareva::test::namedBy([](const Refusal& r) { return r.name; }));
+
+TEST_F(Scala, APackageThatIsNoScalaPackageIsRefused) {
+  const std::int64_t handle = load("id: urn:p\nname: p\n");
+  EXPECT_EQ(scala(handle, R"({"package": "my.type"})"), "error: package 'my.type' is not a Scala package name");
+  EXPECT_EQ(scala(handle, R"({"package": " a.b"})"), "error: package ' a.b' is not a Scala package name");
+}
+
+}  // namespace
