@@ -23,8 +23,8 @@ struct Context {
   }
   std::int64_t load(benchmark::State& state, const std::string& text) const {
     char* error = nullptr;
-    const std::int64_t handle = zareva_load_string(thread, nullptr, text.c_str(), nullptr, nullptr, 0, nullptr,
-                                                   nullptr, &error);
+    const std::int64_t handle =
+        zareva_load_string(thread, nullptr, text.c_str(), nullptr, nullptr, 0, nullptr, nullptr, &error);
     if (handle == 0) state.SkipWithError(error != nullptr ? error : "the schema does not load");
     zareva_free(thread, error);
     return handle;

@@ -176,7 +176,8 @@ classes:
   EXPECT_NE(e.find(R"(@named("say \"hi\"") case object `Say"hi"` extends E)"), std::string::npos) << e;
   EXPECT_NE(e.find(R"(@named("a*/b/*c") case object `A*/b/*c` extends E)"), std::string::npos) << e;
   EXPECT_NE(e.find(R"(  @named("1") case object `1` extends E)"), std::string::npos) << e;
-  EXPECT_NE(files[2].second.find(R"(    "q\"\\" -> "https://example.org/a%22b/",)"), std::string::npos) << files[2].second;
+  EXPECT_NE(files[2].second.find(R"(    "q\"\\" -> "https://example.org/a%22b/",)"), std::string::npos)
+      << files[2].second;
   expectGoldens(files, "quoted", true);  // for the Scala parser
 }
 
@@ -206,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "two generated files are named MyClass.scala: class 'my_class' and class 'MyClass'"},
         Refusal{"a class beside the record of another", "classes:\n  Foo: {}\n  FooImpl: {}\n",
                 "two generated files are named FooImpl.scala: class 'Foo' and class 'FooImpl'"},
-        Refusal{"an enum and a type", "types:\n  color: {base: str}\nenums:\n  Color: {permissible_values: {a: {}}}\n",
+        Refusal{"an enum and a type",
+                "types:\n  color: {base: str}\nenums:\n  Color: {permissible_values: {a: {}}}\n",
                 "two generated files are named Color.scala: enum 'Color' and type 'color'"},
         Refusal{"a class named Prefixes", "emit_prefixes: [xsd]\nclasses:\n  prefixes: {}\n",
                 "two generated files are named Prefixes.scala: class 'prefixes' and prefixes 'Prefixes'"},

@@ -130,12 +130,16 @@ TypedDefault makeTypedDefault(const AttributeView& attribute) {
       return {"Option[" + type + "]", value ? "Some(" + *value + ")" : "None", annotations,
               CombineFunction::option(CombineFunction::fallback())};
     case InlineType::Kind::List:
-      return {"Seq[" + type + "]", required ? std::nullopt : std::optional<std::string>("Seq()"), {},
+      return {"Seq[" + type + "]",
+              required ? std::nullopt : std::optional<std::string>("Seq()"),
+              {},
               CombineFunction::seq()};
     case InlineType::Kind::Dict: break;
   }
-  return {"Map[String, " + type + "]", required ? std::nullopt : std::optional<std::string>("Map()"),
-          {inlineType.form()->isSimple() ? "@simpleDict" : "@compactDict"}, CombineFunction::map()};
+  return {"Map[String, " + type + "]",
+          required ? std::nullopt : std::optional<std::string>("Map()"),
+          {inlineType.form()->isSimple() ? "@simpleDict" : "@compactDict"},
+          CombineFunction::map()};
 }
 
 bool isOptionField(const AttributeView& attribute) {
@@ -159,15 +163,16 @@ ScalaField makeScalaField(const AttributeView& attribute, const schemaview::Coll
     annotations.push_back("@named(" + scalaStringLiteral(schemaview::Case::escaped(*serialName)) + ")");
   }
   annotations.insert(annotations.end(), typed.annotations.begin(), typed.annotations.end());
-  return ScalaField{name,
-                    std::move(typed.scalaType),
-                    std::move(typed.defaultValue),
-                    std::move(annotations),
-                    remapMetamodelCombineFunctions(view, typed.combineFunction),
-                    rank,
-                    slot.inherited(),
-                    ScalaDoc::apply(slot, view.definingSchema().id().original(), options, view.definingPrefixResolver()),
-                    slot.name()};
+  return ScalaField{
+      name,
+      std::move(typed.scalaType),
+      std::move(typed.defaultValue),
+      std::move(annotations),
+      remapMetamodelCombineFunctions(view, typed.combineFunction),
+      rank,
+      slot.inherited(),
+      ScalaDoc::apply(slot, view.definingSchema().id().original(), options, view.definingPrefixResolver()),
+      slot.name()};
 }
 
 }  // namespace zareva::generator::scala

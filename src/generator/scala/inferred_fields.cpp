@@ -71,8 +71,8 @@ std::vector<InferredField> makeInferredFields(const schemaview::ClassView& cls) 
       throw runtime::RuntimeFailure("Invalid equals_expression on '" + cls.name() + "." + slot +
                                     "': " + outcome->tracedMessage());
     }
-    fields.push_back({slotName(slot), slot, isOptionField(*attribute),
-                      renderExpression(cls, *attribute, outcome->expression())});
+    fields.push_back(
+        {slotName(slot), slot, isOptionField(*attribute), renderExpression(cls, *attribute, outcome->expression())});
   }
   std::stable_sort(fields.begin(), fields.end(), [](const InferredField& a, const InferredField& b) {
     return runtime::compareUtf16(a.name, b.name) < 0;

@@ -41,29 +41,24 @@ void appendBlocks(std::string& out, std::string_view tag, const std::vector<std:
 
 }  // namespace
 
-ScalaDoc ScalaDoc::build(const metamodel::Opt<metamodel::LocalizedText>& description,
-                         const metamodel::List<metamodel::UriOrCurie>& seeAlso,
-                         const metamodel::List<metamodel::Text>& aliases,
-                         const metamodel::List<metamodel::Text>& notes,
-                         const metamodel::List<metamodel::Text>& comments,
-                         const metamodel::List<metamodel::Text>& todos,
-                         const metamodel::List<metamodel::ExampleImpl>& examples, std::string_view schemaId,
-                         const ScalaGeneratorOptions& options, const runtime::BasicPrefixResolver& resolver) {
+ScalaDoc ScalaDoc::build(const Metadata& element, std::string_view schemaId, const ScalaGeneratorOptions& options,
+                         const runtime::BasicPrefixResolver& resolver) {
   std::string text;
-  if (description) {
-    if (auto inLanguage = description->inLanguage(options.metadataLanguage)) text = capitalised(*inLanguage);
+  if (element.description) {
+    if (auto inLanguage = element.description->inLanguage(options.metadataLanguage)) text = capitalised(*inLanguage);
   }
   std::vector<std::string> see;
-  for (const auto& link : seeAlso) see.push_back(link.isUri() ? link.original() : resolver.expand(link.original()));
-  if (!aliases.empty()) see.push_back("Aliases: " + joined(aliases, ", "));
+  for (const auto& link : element.seeAlso)
+    see.push_back(link.isUri() ? link.original() : resolver.expand(link.original()));
+  if (!element.aliases.empty()) see.push_back("Aliases: " + joined(element.aliases, ", "));
   see.push_back("From schema: " + std::string(schemaId));
   std::vector<std::string> noteTexts;
-  for (const auto& note : notes) noteTexts.push_back(capitalised(note));
-  for (const auto& comment : comments) noteTexts.push_back(capitalised(comment));
+  for (const auto& note : element.notes) noteTexts.push_back(capitalised(note));
+  for (const auto& comment : element.comments) noteTexts.push_back(capitalised(comment));
   std::vector<std::string> todoTexts;
-  for (const auto& todo : todos) todoTexts.push_back(capitalised(todo));
+  for (const auto& todo : element.todos) todoTexts.push_back(capitalised(todo));
   std::vector<std::string> exampleTexts;
-  for (const auto& example : examples) {
+  for (const auto& example : element.examples) {
     if (example.value() && example.valueDescription()) {
       exampleTexts.push_back("`" + *example.value() + "`: " + *example.valueDescription());
     }

@@ -21,15 +21,19 @@ class ScalaDoc final : public util::Printable {
  public:
   ScalaDoc(std::string text, std::vector<std::string> see, std::vector<std::string> notes,
            std::vector<std::string> todos, std::vector<std::string> examples)
-      : text_(std::move(text)), see_(std::move(see)), notes_(std::move(notes)),
-        todos_(std::move(todos)), examples_(std::move(examples)) {}
+      : text_(std::move(text)),
+        see_(std::move(see)),
+        notes_(std::move(notes)),
+        todos_(std::move(todos)),
+        examples_(std::move(examples)) {}
 
   // Fails as the resolver does for a see-also CURIE whose prefix it lacks.
   template <metamodel::CommonMetadata R>
   static ScalaDoc apply(const R& element, std::string_view schemaId, const ScalaGeneratorOptions& options,
                         const runtime::BasicPrefixResolver& resolver) {
-    return build(element.description(), element.seeAlso(), element.aliases(), element.notes(),
-                 element.comments(), element.todos(), element.examples(), schemaId, options, resolver);
+    return build({element.description(), element.seeAlso(), element.aliases(), element.notes(), element.comments(),
+                  element.todos(), element.examples()},
+                 schemaId, options, resolver);
   }
 
   // The comment from column 0, ending in a line feed; empty when there is nothing to show.
@@ -38,14 +42,18 @@ class ScalaDoc final : public util::Printable {
   friend bool operator==(const ScalaDoc&, const ScalaDoc&) = default;
 
  private:
-  static ScalaDoc build(const metamodel::Opt<metamodel::LocalizedText>& description,
-                        const metamodel::List<metamodel::UriOrCurie>& seeAlso,
-                        const metamodel::List<metamodel::Text>& aliases,
-                        const metamodel::List<metamodel::Text>& notes,
-                        const metamodel::List<metamodel::Text>& comments,
-                        const metamodel::List<metamodel::Text>& todos,
-                        const metamodel::List<metamodel::ExampleImpl>& examples, std::string_view schemaId,
-                        const ScalaGeneratorOptions& options, const runtime::BasicPrefixResolver& resolver);
+  // The fields of the element that a comment shows.
+  struct Metadata {
+    const metamodel::Opt<metamodel::LocalizedText>& description;
+    const metamodel::List<metamodel::UriOrCurie>& seeAlso;
+    const metamodel::List<metamodel::Text>& aliases;
+    const metamodel::List<metamodel::Text>& notes;
+    const metamodel::List<metamodel::Text>& comments;
+    const metamodel::List<metamodel::Text>& todos;
+    const metamodel::List<metamodel::ExampleImpl>& examples;
+  };
+  static ScalaDoc build(const Metadata& element, std::string_view schemaId, const ScalaGeneratorOptions& options,
+                        const runtime::BasicPrefixResolver& resolver);
 
   std::string text_;
   std::vector<std::string> see_;

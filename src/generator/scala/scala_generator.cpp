@@ -81,18 +81,20 @@ class Run {
     std::stable_sort(fields.begin(), fields.end(), [](const ScalaField& a, const ScalaField& b) {
       return a.rank != b.rank ? a.rank < b.rank : runtime::compareUtf16(a.name, b.name) < 0;
     });
-    refuseRepeats(fields, [](const ScalaField& f) -> std::string_view { return f.name; },
-                  [&](const ScalaField& a, const ScalaField& b) {
-                    return "class '" + d.name() + "' has two fields named " + a.name + ": slots '" +
-                           a.schemaSlotName + "' and '" + b.schemaSlotName + "'";
-                  });
+    refuseRepeats(
+        fields, [](const ScalaField& f) -> std::string_view { return f.name; },
+        [&](const ScalaField& a, const ScalaField& b) {
+          return "class '" + d.name() + "' has two fields named " + a.name + ": slots '" + a.schemaSlotName +
+                 "' and '" + b.schemaSlotName + "'";
+        });
     const bool isAbstract = d.abstract() || d.mixin();
     const std::string implName = typeIdentifier(d.name(), "class", "Impl");
     if (!isAbstract) names_.add(implName, "class", d.name());
     const std::string ns(runtime::kZarevaNamespace);
     ScalaClassInfo info(name, implName, package_, std::move(fields), parents(d), ownFieldNames(d), isAbstract,
                         d.mixin() || cls.uriStr() == ns + "EnumExpression", cls.uriStr() == ns + "SlotDefinition",
-                        makeInferredFields(cls), ScalaDoc::apply(cls.materialize(), schemaId(cls), options_, resolver));
+                        makeInferredFields(cls),
+                        ScalaDoc::apply(cls.materialize(), schemaId(cls), options_, resolver));
     return {fileName(name, "class", d.name()), info.print()};
   }
 
@@ -121,13 +123,13 @@ class Run {
     for (const auto& [text, value] : d.permissibleValues()) {
       cases.push_back({text, typeIdentifier(text, "case"), name, ScalaDoc::apply(value, id, options_, resolver)});
     }
-    refuseRepeats(cases, [](const ScalaEnumCase& c) -> std::string_view { return c.name; },
-                  [&](const ScalaEnumCase& a, const ScalaEnumCase& b) {
-                    return "enum '" + d.name() + "' has two cases named " + a.name + ": '" + a.text + "' and '" +
-                           b.text + "'";
-                  });
-    const ScalaEnumInfo info{name, package_, std::move(cases), !d.abstract(), d.mixin(),
-                             ScalaDoc::apply(d, id, options_, resolver)};
+    refuseRepeats(
+        cases, [](const ScalaEnumCase& c) -> std::string_view { return c.name; },
+        [&](const ScalaEnumCase& a, const ScalaEnumCase& b) {
+          return "enum '" + d.name() + "' has two cases named " + a.name + ": '" + a.text + "' and '" + b.text + "'";
+        });
+    const ScalaEnumInfo info{name,          package_,  std::move(cases),
+                             !d.abstract(), d.mixin(), ScalaDoc::apply(d, id, options_, resolver)};
     return {fileName(name, "enum", d.name()), info.generate()};
   }
 

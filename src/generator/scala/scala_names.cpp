@@ -16,16 +16,15 @@ using schemaview::Case;
 
 // The first 41 are the generator's own list, in its order; the rest complete Scala 3's.
 constexpr std::array<std::string_view, 49> kReservedWords = {
-    "abstract", "case",    "catch",   "class",    "def",      "do",     "else",    "extends",
-    "final",    "finally", "for",     "forSome",  "if",       "implicit", "import", "lazy",
-    "match",    "new",     "object",  "override", "package",  "protected", "return", "sealed",
-    "super",    "this",    "throw",   "trait",    "try",      "type",   "val",     "var",
-    "while",    "with",    "yield",   "inline",   "derives",  "end",    "extension", "using",
-    "as",       "enum",    "export",  "false",    "given",    "null",   "private", "then",
-    "true"};
+    "abstract", "case",      "catch",  "class",    "def",    "do",     "else",    "extends", "final",     "finally",
+    "for",      "forSome",   "if",     "implicit", "import", "lazy",   "match",   "new",     "object",    "override",
+    "package",  "protected", "return", "sealed",   "super",  "this",   "throw",   "trait",   "try",       "type",
+    "val",      "var",       "while",  "with",     "yield",  "inline", "derives", "end",     "extension", "using",
+    "as",       "enum",      "export", "false",    "given",  "null",   "private", "then",    "true"};
 
 bool isLetter(char32_t c) {
-  return c == U'_' || (c < 0x80 ? ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') : u_isalpha(static_cast<UChar32>(c)) != 0);
+  return c == U'_' ||
+         (c < 0x80 ? ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') : u_isalpha(static_cast<UChar32>(c)) != 0);
 }
 bool isDigit(char32_t c) { return c < 0x80 ? (c >= U'0' && c <= U'9') : u_isdigit(static_cast<UChar32>(c)) != 0; }
 
@@ -110,7 +109,8 @@ const std::string& checkedPackage(const std::string& text) {
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = text.find('.', start);
-    const std::string_view part = std::string_view(text).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    const std::string_view part =
+        std::string_view(text).substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     if (!isPlainIdentifier(part)) {
       throw runtime::RuntimeFailure("package '" + text + "' is not a Scala package name");
     }

@@ -52,11 +52,12 @@ std::string mergeMethod(const ScalaClassInfo& c, std::string_view which, std::st
                         const std::string& assignments) {
   return indent(
       "/** Unfolded slot combining procedure `for metaslot in metaslots` from the spec. This variant\n"
-      "  |  * merges ", which,
-      "\n  |  * @see\n  |  *   ", kSlotCombiningAddress,
+      "  |  * merges ",
+      which, "\n  |  * @see\n  |  *   ", kSlotCombiningAddress,
       "\n  |  * @param combineRange\n"
       "  |  *   Injected range combination function to resolve a circular dependency between metamodel and\n"
-      "  |  *   schema view\n  |  */\n  |def ", method, "(other: ", c.implName,
+      "  |  *   schema view\n  |  */\n  |def ",
+      method, "(other: ", c.implName,
       ", combineRange: (Reference[Element], Reference[Element]) => Reference[Element]): ", c.implName,
       " =\n  |  copy(\n  |    ", assignments, "\n  |  )");
 }
@@ -72,17 +73,18 @@ std::string mergeMethods(const ScalaClassInfo& c) {
 
 std::string implementation(const ScalaClassInfo& c) {
   const auto params = joinLines(c.fields, "\n", [](const ScalaField& f) { return f.generateCaseClassField(); });
-  const std::string head = stripMargin(indent(
-      "/** Base implementation of the [[", c.name,
-      "]] ZareVA class\n  |  * \n  |  * @inheritdoc\n  |  */\n  |final case class ", c.implName, "(\n  |    ",
-      params, "\n  |) extends ", c.name, ""));
+  const std::string head =
+      stripMargin(indent("/** Base implementation of the [[", c.name,
+                         "]] ZareVA class\n  |  * \n  |  * @inheritdoc\n  |  */\n  |final case class ", c.implName,
+                         "(\n  |    ", params, "\n  |) extends ", c.name, ""));
   const std::string methods = c.isSlotDefinition ? mergeMethods(c) : "";
   std::string inference = "this";
   if (!c.inferredFields.empty()) {
-    inference = "copy(\n  " + joinLines(c.inferredFields, ",\n  ", [](const InferredField& f) { return f.assignment(); }) + "\n)";
+    inference = "copy(\n  " +
+                joinLines(c.inferredFields, ",\n  ", [](const InferredField& f) { return f.assignment(); }) + "\n)";
   }
-  const std::string body = stripMargin(indent("{\n  |  ", methods, "\n  |  override def infer(): ", c.implName,
-                                              " =\n  |    ", inference, "\n  |}"));
+  const std::string body = stripMargin(
+      indent("{\n  |  ", methods, "\n  |  override def infer(): ", c.implName, " =\n  |    ", inference, "\n  |}"));
   return trimmed(head) + " " + trimmed(body) + "\n\n";
 }
 
@@ -102,7 +104,8 @@ std::string base(const ScalaClassInfo& c) {
       "  |    *   if a slot's value contradicts the value inferred for it, or if an expression\n"
       "  |    *   references a slot that has no value\n"
       "  |    */\n"
-      "  |  def infer(): ", c.name, "\n  |}\n"));
+      "  |  def infer(): ",
+      c.name, "\n  |}\n"));
 }
 
 }  // namespace
@@ -156,14 +159,15 @@ std::string ScalaEnumInfo::generate() const {
                                   " " + name + (isSealed ? " derives Stringify" : "");
   std::string caseBlock;
   for (const auto& c : cases) caseBlock += (caseBlock.empty() ? "" : "\n") + c.generateCase();
-  return stripMargin(indent("package ", packageName,
-                            "\n    |\n    |// GENERATED FROM ZAREVA\n    |\n    |import zantrel.zareva.runtime.*\n    |\n    |",
-                            doc, "\n    |", declaration, "\n    |\n    |object ", name, " {\n    |  ", caseBlock,
-                            "\n    |}\n"));
+  return stripMargin(
+      indent("package ", packageName,
+             "\n    |\n    |// GENERATED FROM ZAREVA\n    |\n    |import zantrel.zareva.runtime.*\n    |\n    |", doc,
+             "\n    |", declaration, "\n    |\n    |object ", name, " {\n    |  ", caseBlock, "\n    |}\n"));
 }
 
 std::string typeDef(std::string_view packageName, std::string_view name, std::string_view type, const ScalaDoc& doc) {
-  return stripMargin(header(packageName) + doc.print() + "\ntype " + std::string(name) + " = " + std::string(type) + "\n");
+  return stripMargin(header(packageName) + doc.print() + "\ntype " + std::string(name) + " = " + std::string(type) +
+                     "\n");
 }
 
 std::string prefixesFile(std::string_view packageName, std::string_view entries) {

@@ -90,11 +90,18 @@ struct InferredField {
 
 struct ScalaClassInfo final : util::Printable {
   ScalaClassInfo(std::string name, std::string implName, std::string packageName, std::vector<ScalaField> fields,
-                 std::vector<std::string> parents, std::set<std::string> ownFieldNames, bool isAbstract,
-                 bool isTrait, bool isSlotDefinition, std::vector<InferredField> inferredFields, ScalaDoc doc)
-      : name(std::move(name)), implName(std::move(implName)), packageName(std::move(packageName)), fields(std::move(fields)),
-        parents(std::move(parents)), ownFieldNames(std::move(ownFieldNames)), isAbstract(isAbstract),
-        isTrait(isTrait), isSlotDefinition(isSlotDefinition), inferredFields(std::move(inferredFields)),
+                 std::vector<std::string> parents, std::set<std::string> ownFieldNames, bool isAbstract, bool isTrait,
+                 bool isSlotDefinition, std::vector<InferredField> inferredFields, ScalaDoc doc)
+      : name(std::move(name)),
+        implName(std::move(implName)),
+        packageName(std::move(packageName)),
+        fields(std::move(fields)),
+        parents(std::move(parents)),
+        ownFieldNames(std::move(ownFieldNames)),
+        isAbstract(isAbstract),
+        isTrait(isTrait),
+        isSlotDefinition(isSlotDefinition),
+        inferredFields(std::move(inferredFields)),
         doc(std::move(doc)) {}
 
   std::string name;

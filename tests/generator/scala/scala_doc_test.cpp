@@ -46,14 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DocCase{"nothing", {.name = "c"}, "/** \n  *\n" + kFromSchema + "  */\n"},
         DocCase{"aliases and a note",
-                {.name = "c", .description = PlainText("a person"), .aliases = List<Text>{"human", "individual"},
+                {.name = "c",
+                 .description = PlainText("a person"),
+                 .aliases = List<Text>{"human", "individual"},
                  .notes = List<Text>{"keep short"}},
                 "/** A person\n  *\n  * @see\n  *   Aliases: human, individual\n" + kFromSchema +
                     "  * @note\n  *   Keep short\n  */\n"},
         DocCase{"only the first letter, and only a lower-case one, changes",
                 {.name = "c", .description = PlainText("\u00e9clair"), .todos = List<Text>{"1st", "fix it"}},
                 "/** \u00c9clair\n  *\n" + kFromSchema + "  * @todo\n  *   1st\n  * @todo\n  *   Fix it\n  */\n"},
-        DocCase{"another language only", {.name = "c", .description = germanOnly()}, "/** \n  *\n" + kFromSchema + "  */\n"},
+        DocCase{"another language only",
+                {.name = "c", .description = germanOnly()},
+                "/** \n  *\n" + kFromSchema + "  */\n"},
         DocCase{"see also, notes then comments, examples with both parts",
                 {.name = "c",
                  .comments = List<Text>{"c1"},
@@ -69,9 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "  *   `42`: the answer\n  */\n"},
         // Scala comments nest: a text must neither close the comment nor open another one.
         DocCase{"comment marks",
-                {.name = "c", .description = PlainText("ends */ here\nand /* there\n | a row"),
+                {.name = "c",
+                 .description = PlainText("ends */ here\nand /* there\n | a row"),
                  .aliases = List<Text>{"*/"}},
-                "/** Ends * / here\nand / * there\n | a row\n  *\n  * @see\n  *   Aliases: * /\n" + kFromSchema + "  */\n"}),
+                "/** Ends * / here\nand / * there\n | a row\n  *\n  * @see\n  *   Aliases: * /\n" + kFromSchema +
+                    "  */\n"}),
     test::namedBy([](const DocCase& c) { return c.name; }));
 
 TEST(DocComment, AnUndeclaredPrefixInSeeAlsoFails) {

@@ -53,17 +53,18 @@ TEST_P(Identifier, IsPlainOrBackquotedOrRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Identifier,
-    testing::Values(IdentifierCase{"name", "name"}, IdentifierCase{"_x9", "_x9"}, IdentifierCase{"\u00e9t\u00e9", "\u00e9t\u00e9"},
-                    IdentifierCase{"type", "`type`"}, IdentifierCase{"forSome", "`forSome`"},
-                    IdentifierCase{"forsome", "forsome"}, IdentifierCase{"private", "`private`"},
-                    IdentifierCase{"then", "`then`"}, IdentifierCase{"given", "`given`"},
-                    IdentifierCase{"true", "`true`"}, IdentifierCase{"1", "`1`"}, IdentifierCase{"C++", "`C++`"},
-                    IdentifierCase{"_", "`_`"}, IdentifierCase{"a b", "`a b`"}, IdentifierCase{"", ""},
-                    IdentifierCase{"a`b", ""}, IdentifierCase{"a\\b", ""}, IdentifierCase{"a\nb", ""},
-                    IdentifierCase{"a\x7f", ""}),
-    test::namedBy([](const IdentifierCase& c) { return c.text + " " + c.written; }));
+INSTANTIATE_TEST_SUITE_P(Cases, Identifier,
+                         testing::Values(IdentifierCase{"name", "name"}, IdentifierCase{"_x9", "_x9"},
+                                         IdentifierCase{"\u00e9t\u00e9", "\u00e9t\u00e9"},
+                                         IdentifierCase{"type", "`type`"}, IdentifierCase{"forSome", "`forSome`"},
+                                         IdentifierCase{"forsome", "forsome"}, IdentifierCase{"private", "`private`"},
+                                         IdentifierCase{"then", "`then`"}, IdentifierCase{"given", "`given`"},
+                                         IdentifierCase{"true", "`true`"}, IdentifierCase{"1", "`1`"},
+                                         IdentifierCase{"C++", "`C++`"}, IdentifierCase{"_", "`_`"},
+                                         IdentifierCase{"a b", "`a b`"}, IdentifierCase{"", ""},
+                                         IdentifierCase{"a`b", ""}, IdentifierCase{"a\\b", ""},
+                                         IdentifierCase{"a\nb", ""}, IdentifierCase{"a\x7f", ""}),
+                         test::namedBy([](const IdentifierCase& c) { return c.text + " " + c.written; }));
 
 TEST(Identifier, ImplIsAppendedBeforeQuotingAndFilesAreNamedWithoutBackquotes) {
   EXPECT_EQ(typeIdentifier("my class", "class"), "MyClass");
