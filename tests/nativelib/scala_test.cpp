@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "class 'c' has two fields named mySlot: slots 'my-slot' and 'my_slot'"},
         Refusal{"a backquote", "classes:\n  \"a`b\": {}\n", "cannot name class 'a`b' in Scala"},
         Refusal{"a slash", "classes:\n  a/b: {}\n", "cannot name class 'a/b' in Scala"},
+        Refusal{"a backslash in a slot", "classes:\n  c:\n    attributes: {\"a\\\\b\": {}}\n",
+                "cannot name field 'a\\b' in Scala"},
         Refusal{"a line feed in a case", "enums:\n  e:\n    permissible_values: {\"a\\nb\": {}}\n",
                 "cannot name case 'a\nb' in Scala"},
         Refusal{"unknown prefix", "emit_prefixes: [xsd, nope]\n", "Unknown prefix to emit: nope"},
