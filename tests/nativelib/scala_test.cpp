@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,26 @@ TEST_F(Scala, OptionsChangeThePackageAndTheirPrefixesFile) {
   EXPECT_EQ(scala(handle, R"({"language": "de"})").rfind("error: malformed options: ", 0), 0u);
   // The handle is looked up before the options are read.
   EXPECT_EQ(scala(999, "{"), "error: schema handle 999 is unknown or already closed");
+}
+
+// The views compute their derived members on first use: threads that ask at once share them.
+TEST_F(Scala, ConcurrentCallsOnOneFreshHandleAgree) {
+  const std::int64_t handle = load(readFile(kData / "person.yaml"));
+  std::vector<std::string> results(4);
+  std::vector<std::thread> threads;
+  for (auto& result : results) {
+    threads.emplace_back([&] {
+      zareva_thread* self = nullptr;
+      ASSERT_EQ(zareva_thread_attach(isolate_, &self), ZAREVA_OK);
+      char* text = zareva_scala(self, handle, nullptr, nullptr);
+      result = text != nullptr ? text : "";
+      zareva_free(self, text);
+      zareva_thread_detach(self);
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (const auto& result : results) EXPECT_EQ(result, results[0]);
+  EXPECT_EQ(results[0].rfind("{\n  \"Address.scala\"", 0), 0u);
 }
 
 TEST_F(Scala, NoFilesGiveTheEmptyMap) { EXPECT_EQ(scalaOf("id: urn:e\nname: e\n"), "{\n  \n}"); }
