@@ -1,6 +1,6 @@
 #include "generator/scala/field_typing.h"
 
-#include "generator/scala/scala_names.h"
+#include "generator/util/scala_names.h"
 #include "runtime/namespace.h"
 #include "schemaview/element_view.h"
 #include "schemaview/name_case.h"
@@ -8,6 +8,11 @@
 #include "schemaview/type_kinds.h"
 
 namespace zareva::generator::scala {
+
+using util::scalaIdentifier;
+using util::scalaStringLiteral;
+using util::slotName;
+using util::typeIdentifier;
 namespace {
 
 using schemaview::AttributeView;

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "generator/scala/field_typing.h"
-#include "generator/scala/scala_names.h"
+#include "generator/util/scala_names.h"
 #include "runtime/failure.h"
 #include "runtime/utf16.h"
 #include "schemaview/element_view.h"
 #include "schemaview/type_kinds.h"
 
 namespace zareva::generator::scala {
+
+using util::scalaStringLiteral;
+using util::slotName;
 namespace {
 
 using schemaview::AttributeView;

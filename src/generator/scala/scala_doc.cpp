@@ -2,10 +2,12 @@
 
 #include <unicode/uchar.h>
 
-#include "generator/scala/scala_names.h"
+#include "generator/util/scala_names.h"
 #include "runtime/utf16.h"
 
 namespace zareva::generator::scala {
+
+using util::commentText;
 namespace {
 
 // Only a lower-case first letter changes.

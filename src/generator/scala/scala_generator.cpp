@@ -5,13 +5,20 @@
 
 #include "generator/scala/field_typing.h"
 #include "generator/scala/inferred_fields.h"
-#include "generator/scala/scala_names.h"
+#include "generator/scala/scala_templates.h"
+#include "generator/util/scala_names.h"
 #include "runtime/failure.h"
 #include "runtime/namespace.h"
 #include "runtime/utf16.h"
 #include "schemaview/schema_view.h"
 
 namespace zareva::generator::scala {
+
+using util::checkedPackage;
+using util::fileName;
+using util::scalaStringLiteral;
+using util::slotName;
+using util::typeIdentifier;
 namespace {
 
 using schemaview::ClassView;

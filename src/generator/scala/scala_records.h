@@ -1,9 +1,7 @@
 #pragma once
-// The model of the generated sources: the merge function of a field, its typing, the field
-// itself with its three renderings, the computed fields, and the records of a class file and an
-// enumeration file with their printers; `typeDef` and `prefixesFile` write the two small files.
-// All are immutable values; the printers check nothing (the builders give them texts that are
-// ready to stand in code). Any thread.
+// The model of a generated field: its merge function, its typing, the field itself with its
+// three renderings, and the computed fields. Immutable values; the renderings check nothing (the
+// builders give them texts that are ready to stand in code). Any thread.
 //
 //   ScalaField f{"title", "Option[String]", "None", {}, CombineFunction::option(CombineFunction::fallback()),
 //                10000, false, doc};
@@ -12,12 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "generator/scala/scala_doc.h"
-#include "generator/util/templates.h"
 
 namespace zareva::generator::scala {
 
@@ -87,65 +83,5 @@ struct InferredField {
   std::string assignment() const;
   friend bool operator==(const InferredField&, const InferredField&) = default;
 };
-
-struct ScalaClassInfo final : util::Printable {
-  ScalaClassInfo(std::string name, std::string implName, std::string packageName, std::vector<ScalaField> fields,
-                 std::vector<std::string> parents, std::set<std::string> ownFieldNames, bool isAbstract, bool isTrait,
-                 bool isSlotDefinition, std::vector<InferredField> inferredFields, ScalaDoc doc)
-      : name(std::move(name)),
-        implName(std::move(implName)),
-        packageName(std::move(packageName)),
-        fields(std::move(fields)),
-        parents(std::move(parents)),
-        ownFieldNames(std::move(ownFieldNames)),
-        isAbstract(isAbstract),
-        isTrait(isTrait),
-        isSlotDefinition(isSlotDefinition),
-        inferredFields(std::move(inferredFields)),
-        doc(std::move(doc)) {}
-
-  std::string name;
-  // The case class: the Pascal-case name with "Impl", quoted as a whole where it must be.
-  std::string implName;
-  std::string packageName;
-  std::vector<ScalaField> fields;
-  std::vector<std::string> parents;
-  std::set<std::string> ownFieldNames;
-  bool isAbstract;
-  bool isTrait;
-  bool isSlotDefinition;
-  std::vector<InferredField> inferredFields;
-  ScalaDoc doc;
-
-  // The whole class file.
-  std::string print() const override;
-};
-
-struct ScalaEnumCase {
-  std::string text;
-  std::string name;
-  std::string enumName;
-  ScalaDoc doc;
-  // The doc comment, then "case object Name extends Enum", annotated with the text when the
-  // name differs from it.
-  std::string generateCase() const;
-};
-
-struct ScalaEnumInfo {
-  std::string name;
-  std::string packageName;
-  std::vector<ScalaEnumCase> cases;
-  bool isSealed;
-  bool isTrait;
-  ScalaDoc doc;
-  // The whole enumeration file.
-  std::string generate() const;
-};
-
-// A type-alias file: "type <name> = <type>" after the header and the doc comment.
-std::string typeDef(std::string_view packageName, std::string_view name, std::string_view type, const ScalaDoc& doc);
-
-// "Prefixes.scala" from its entry lines ("\"ex\" -> \"http://ex.org/\",\n" each).
-std::string prefixesFile(std::string_view packageName, std::string_view entries);
 
 }  // namespace zareva::generator::scala

@@ -1,4 +1,4 @@
-#include "generator/scala/scala_records.h"
+#include "generator/scala/scala_templates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "generator/scala/scala_names.h"
+#include "generator/util/scala_names.h"
 
 #include <gtest/gtest.h>
 
 #include "case_names.h"
 #include "runtime/failure.h"
 
-namespace zareva::generator::scala {
+namespace zareva::generator::util {
 namespace {
 
 std::string failure(auto&& f) {
@@ -90,4 +90,4 @@ TEST(Package, MustBeDotSeparatedPlainIdentifiers) {
 }
 
 }  // namespace
-}  // namespace zareva::generator::scala
+}  // namespace zareva::generator::util

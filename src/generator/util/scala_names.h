@@ -1,7 +1,8 @@
 #pragma once
-// How texts of a schema stand in Scala source: identifiers, string literals, doc-comment text and
-// the package name. Every name and every quoted text that the generator writes passes through
-// one of these, so that whatever a schema holds, the output parses. Pure functions; any thread.
+// The case rules of Scala output: how the texts of a schema stand in Scala source (identifiers,
+// string literals, doc-comment text, the package name). Every name and every quoted text that the
+// Scala generator writes passes through one of these, so that whatever a schema holds, the output
+// parses. Pure functions; any thread.
 //
 //   scalaIdentifier("Person", "class", "person");   // "Person"
 //   scalaIdentifier("type", "field", "type");       // "`type`"
@@ -9,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace zareva::generator::scala {
+namespace zareva::generator::util {
 
 // The 41 words that the field names of the generated records avoid, then the other words that
 // Scala 3 reserves.
@@ -45,4 +46,4 @@ std::string commentText(std::string_view text);
 // runtime failure "package '<text>' is not a Scala package name" otherwise.
 const std::string& checkedPackage(const std::string& text);
 
-}  // namespace zareva::generator::scala
+}  // namespace zareva::generator::util

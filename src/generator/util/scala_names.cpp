@@ -1,4 +1,4 @@
-#include "generator/scala/scala_names.h"
+#include "generator/util/scala_names.h"
 
 #include <unicode/uchar.h>
 
@@ -9,7 +9,7 @@
 #include "runtime/utf16.h"
 #include "schemaview/name_case.h"
 
-namespace zareva::generator::scala {
+namespace zareva::generator::util {
 namespace {
 
 using schemaview::Case;
@@ -119,4 +119,4 @@ const std::string& checkedPackage(const std::string& text) {
   }
 }
 
-}  // namespace zareva::generator::scala
+}  // namespace zareva::generator::util
