@@ -107,9 +107,9 @@ TEST_F(Scala, PersonFilesInOrder) {
   std::vector<std::string> names;
   for (const auto& [name, text] : files) names.push_back(name);
   // Classes in the class index's order, then enums, types and the prefixes.
-  EXPECT_EQ(names, (std::vector<std::string>{"Address.scala", "Named.scala", "Pseudonym.scala", "Tag.scala",
-                                             "Agent.scala", "AnyValue.scala", "Person.scala", "StatusEnum.scala",
-                                             "PhoneNumber.scala", "Prefixes.scala"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Directory.scala", "Address.scala", "Named.scala", "Pseudonym.scala",
+                                             "Tag.scala", "Agent.scala", "AnyValue.scala", "Person.scala",
+                                             "StatusEnum.scala", "PhoneNumber.scala", "Prefixes.scala"}));
   expectGoldens(files, "person", true);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Scala, ConcurrentCallsOnOneFreshHandleAgree) {
   }
   for (auto& t : threads) t.join();
   for (const auto& result : results) EXPECT_EQ(result, results[0]);
-  EXPECT_EQ(results[0].rfind("{\n  \"Address.scala\"", 0), 0u);
+  EXPECT_EQ(results[0].rfind("{\n  \"Directory.scala\"", 0), 0u);
 }
 
 TEST_F(Scala, NoFilesGiveTheEmptyMap) { EXPECT_EQ(scalaOf("id: urn:e\nname: e\n"), "{\n  \n}"); }
