@@ -32,6 +32,7 @@ const Export kDocumentExports[] = {
     {"zareva_zareva", zareva_zareva},
     {"zareva_rdfs", zareva_rdfs},
     {"zareva_shacl", zareva_shacl},
+    {"zareva_scala", zareva_scala},
 };
 
 zareva_thread* thread = nullptr;
