@@ -39,7 +39,10 @@ class ScalaDoc final : public util::Printable {
   // The comment from column 0, ending in a line feed; empty when there is nothing to show.
   std::string print() const override;
 
-  friend bool operator==(const ScalaDoc&, const ScalaDoc&) = default;
+  friend bool operator==(const ScalaDoc& a, const ScalaDoc& b) {
+    return a.text_ == b.text_ && a.see_ == b.see_ && a.notes_ == b.notes_ && a.todos_ == b.todos_ &&
+           a.examples_ == b.examples_;
+  }
 
  private:
   // The fields of the element that a comment shows.
