@@ -1,8 +1,12 @@
 #include "schemaview/fatal_check.h"
 
+#include "schemaview/schema_validator.h"
+
 namespace zareva::schemaview {
 
-// No fatal lint rule exists yet, so every schema set passes; the rules will be called from here.
-std::vector<validation::SchemaIssue> fatalProblems(const SchemaView& /*view*/) { return {}; }
+// A rule set of its own: nothing reads it after the view is accepted.
+std::vector<validation::SchemaIssue> fatalProblems(const SchemaView& view) {
+  return SchemaValidator(view).fatalProblems();
+}
 
 }  // namespace zareva::schemaview

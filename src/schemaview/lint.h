@@ -10,8 +10,8 @@ namespace zareva::schemaview {
 
 class SchemaView;
 
-// The fatal problems when there are any, otherwise the errors followed by the warnings. No lint
-// rule exists yet, so a loaded schema has none.
+// The fatal problems when there are any, otherwise the errors followed by the warnings, from a
+// new rule set (schema_validator.h).
 std::vector<validation::SchemaIssue> lintProblems(const SchemaView& view);
 
 }  // namespace zareva::schemaview

@@ -33,14 +33,18 @@ void addAll(NameIndex<ElementView>::Builder& builder, const NameIndex<View>& ind
 }  // namespace
 
 std::shared_ptr<const SchemaView> SchemaView::create(std::vector<SchemaDefinitionImpl> schemas) {
-  if (schemas.empty())
-    throw runtime::InvalidArgument("At least one schema definition must be provided to SchemaView");
   // The rules read the view under construction; the indexes they compute stay with it.
-  auto view = std::make_shared<const SchemaView>(Passkey{}, std::move(schemas));
+  auto view = createUnchecked(std::move(schemas));
   std::vector<validation::SchemaIssue> problems = fatalProblems(*view);
   if (problems.empty()) return view;
   for (auto& problem : problems) problem = validation::infer(problem);
   throw FatalSchemaException(std::move(problems));
+}
+
+std::shared_ptr<const SchemaView> SchemaView::createUnchecked(std::vector<SchemaDefinitionImpl> schemas) {
+  if (schemas.empty())
+    throw runtime::InvalidArgument("At least one schema definition must be provided to SchemaView");
+  return std::make_shared<const SchemaView>(Passkey{}, std::move(schemas));
 }
 
 SchemaView::SchemaView(Passkey, std::vector<metamodel::SchemaDefinitionImpl> schemas)

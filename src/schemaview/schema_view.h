@@ -40,6 +40,9 @@ class SchemaView final : public runtime::ReferenceResolver {
   // Fails with InvalidArgument for an empty list and with FatalSchemaException when the fatal
   // lint rules find problems.
   static std::shared_ptr<const SchemaView> create(std::vector<metamodel::SchemaDefinitionImpl> schemas);
+  // The view without the fatal lint rules, for examining records that they refuse (how the views
+  // behave on unknown names or invalid ranges). Never for outside input.
+  static std::shared_ptr<const SchemaView> createUnchecked(std::vector<metamodel::SchemaDefinitionImpl> schemas);
 
   SchemaView(Passkey, std::vector<metamodel::SchemaDefinitionImpl> schemas);
   SchemaView(const SchemaView&) = delete;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kRoot = "id: https://example.org/root\nname: root\nimports:\n  - zareva:types\n  - common\n"
                               "classes:\n  Item:\n    slots:\n      - label\n";
-constexpr const char* kCommon = "id: https://example.org/common\nname: common\nslots:\n  label:\n    range: string\n";
+constexpr const char* kCommon = "id: https://example.org/common\nname: common\nimports: [zareva:types]\nslots:\n  label:\n    range: string\n";
 
 TEST(Concurrency, ThreadsLoadUseAndCloseSchemasAtOnce) {
   zareva_isolate* isolate = nullptr;

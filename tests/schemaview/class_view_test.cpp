@@ -45,7 +45,7 @@ TEST(ClassView, ParentsAndAncestorsWithSelf) {
   for (const auto& row : rows) {
     auto s = schema("s");
     s.classes = byName(row.classes);
-    auto sv = SchemaView::create({s});
+    auto sv = SchemaView::createUnchecked({s});
     const ClassView& c = sv->classes().at(row.classes.front().name());
     EXPECT_EQ(names(c.parents()), row.parents) << row.what;
     EXPECT_EQ(names(c.ancestorsWithSelf()), row.ancestors) << row.what;
@@ -55,7 +55,7 @@ TEST(ClassView, ParentsAndAncestorsWithSelf) {
 TEST(ClassView, CycleSeenFromTheOtherEnd) {
   auto s = schema("s");
   s.classes = byName(std::vector{cls("A", "B"), cls("B", "A")});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   EXPECT_EQ(names(sv->classes().at("B").ancestorsWithSelf()), (Names{"B", "A"}));
 }
 
@@ -65,7 +65,7 @@ TEST(ClassView, ParentsAreTheViewsOfTheWinningDefinitions) {
   auto imported = schema("i");
   const auto b = cls("B").with([](auto& v) { v.treeRoot = true; });
   imported.classes = byName(std::vector{b});
-  auto sv = SchemaView::create({root, imported});
+  auto sv = SchemaView::createUnchecked({root, imported});
   const ClassView* parent = sv->classes().at("C").parents().at(0);
   EXPECT_EQ(parent, &sv->classes().at("B"));
   EXPECT_EQ(&parent->definingSchema(), &sv->schemas()[1]);
@@ -75,7 +75,7 @@ TEST(ClassView, ParentsAreTheViewsOfTheWinningDefinitions) {
 TEST(ClassView, ValueAndTextForm) {
   auto s = schema("s");
   s.classes = byName(std::vector{cls("A")});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   const ClassView& a = sv->classes().at("A");
   EXPECT_EQ(a.name(), "A");
   EXPECT_EQ(a.toString(), "ClassView(" + metamodel::toString(a.inner()) + "," +
@@ -84,7 +84,7 @@ TEST(ClassView, ValueAndTextForm) {
   auto t = schema("s");
   t.slotDefinitions = byName(std::vector{SlotDefinitionImpl({.name = "A"})});
   t.classes = s.classes;
-  auto other = SchemaView::create({t});
+  auto other = SchemaView::createUnchecked({t});
   EXPECT_FALSE(static_cast<const ElementView&>(a) == other->slotDefinitions().at("A"));
   EXPECT_FALSE(a == other->classes().at("A"));  // the defining schemas differ
 }

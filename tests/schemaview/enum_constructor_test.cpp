@@ -31,7 +31,7 @@ const SchemaView& colors() {
         EnumDefinitionImpl(
             {.name = "Blank", .permissibleValues = KeyedMap<PermissibleValueImpl>::of({{"", value("")}})}),
     });
-    return SchemaView::create({s});
+    return SchemaView::createUnchecked({s});
   }();
   return *sv;
 }

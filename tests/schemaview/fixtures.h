@@ -57,13 +57,25 @@ inline std::vector<ClassDefinitionImpl> classesNamed(std::initializer_list<const
 }
 
 // The view of a schema written as YAML, with imported documents by reference; an empty view
-// (and a test failure) when it does not load.
+// (and a test failure) when it does not load. The fatal lint rules are not run: view tests
+// examine schemas that they refuse.
 inline std::shared_ptr<const SchemaView> load(const std::string& yaml, testing::Texts imports = {}) {
   testing::MapImporter importer(std::move(imports));
-  LoadResult result = loadSchemaViewFromString(importer, yaml);
-  if (auto* view = std::get_if<std::shared_ptr<const SchemaView>>(&result)) return *view;
-  for (const auto& problem : std::get<0>(result)) ADD_FAILURE() << problem.toString();
-  throw std::logic_error("the schema does not load");
+  SourceResult root = importer.parseSchema(yaml, "");
+  if (auto* problem = std::get_if<validation::SchemaIssue>(&root)) {
+    ADD_FAILURE() << problem->toString();
+    throw std::logic_error("the schema does not parse");
+  }
+  auto& schema = std::get<SchemaDefinitionImpl>(root);
+  VisitedSet visited;
+  WalkResult imported = loadImportsInternal(schema, "", importer, visited);
+  if (auto* problem = std::get_if<validation::SchemaIssue>(&imported)) {
+    ADD_FAILURE() << problem->toString();
+    throw std::logic_error("an import does not load");
+  }
+  std::vector<SchemaDefinitionImpl> schemas{schema};
+  for (auto& s : std::get<std::vector<SchemaDefinitionImpl>>(imported)) schemas.push_back(std::move(s));
+  return SchemaView::createUnchecked(std::move(schemas));
 }
 
 template <class F>

@@ -38,7 +38,7 @@ TEST(ApplySlotUsage, UsageBeforeAttributeMixinsBeforeIsA) {
   auto s = schema("s");
   s.classes = byName(std::vector{k, withUsage(cls("M"), described("mixin")),
                                  withUsage(cls("B"), described("parent"))});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   auto result = apply(*sv, "K");
   EXPECT_EQ(result->description(), LocalizedText(runtime::PlainText("usage")));
   EXPECT_TRUE(result->required());
@@ -53,7 +53,7 @@ TEST(ApplySlotUsage, MixinWinsOverIsAAndParentFillsGaps) {
   const SlotDefinitionImpl parentUsage = described("parent").with([](auto& v) { v.pattern = "b"; });
   auto s = schema("s");
   s.classes = byName(std::vector{k, withUsage(cls("M"), mixinUsage), withUsage(cls("B"), parentUsage)});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   auto result = apply(*sv, "K");
   EXPECT_EQ(result->pattern(), std::optional<std::string>("m"));
   EXPECT_EQ(result->description(), LocalizedText(runtime::PlainText("parent")));
@@ -69,12 +69,12 @@ TEST(ApplySlotUsage, ListsGrowAlongEveryPathAndCyclesEnd) {
                                  withUsage(cls("C", "A"), usage("c")),
                                  withUsage(cls("B", "A"), usage("b")),
                                  withUsage(cls("A", "D", {"X"}), usage("a"))});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   EXPECT_EQ(apply(*sv, "D")->todos(), (List<Text>{"d", "c", "a", "b", "a"}));
   // Unknown parents are skipped; nothing to apply leaves the definition as it was.
   auto t = schema("t");
   t.classes = byName(std::vector{cls("K", "Nope", {"Gone"}), cls("Self", "Self")});
-  auto tv = SchemaView::create({t});
+  auto tv = SchemaView::createUnchecked({t});
   auto start = std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "s"}));
   EXPECT_EQ(tv->applySlotUsage(start, "s", tv->classes().at("K").inner()), start);
   EXPECT_EQ(tv->applySlotUsage(start, "s", tv->classes().at("Self").inner()), start);
@@ -94,7 +94,7 @@ TEST(ApplySlotUsage, DeepHierarchyDoesNotDeepenTheStack) {
   }
   auto s = schema("s");
   s.classes = std::move(chain).build();
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   EXPECT_EQ(apply(*sv, "c0")->description(), LocalizedText(runtime::PlainText("deepest")));
   EXPECT_EQ(sv->classes().at("c0").ancestorsWithSelf().size(), static_cast<std::size_t>(depth));
 }
@@ -107,13 +107,13 @@ TEST(TreeRoot, OnlyTheRootSchemaCounts) {
   root.classes = byName(std::vector{cls("A"), marked("B"), marked("C")});
   auto imported = schema("i");
   imported.classes = byName(std::vector{marked("I")});
-  auto sv = SchemaView::create({root, imported});
+  auto sv = SchemaView::createUnchecked({root, imported});
   ASSERT_NE(sv->treeRoot(), nullptr);
   EXPECT_EQ(sv->treeRoot()->name(), "B");
 
   auto plain = schema("r");
   plain.classes = byName(std::vector{cls("A")});
-  auto only = SchemaView::create({plain, imported});
+  auto only = SchemaView::createUnchecked({plain, imported});
   EXPECT_EQ(only->treeRoot(), nullptr);
   EXPECT_EQ(std::get<const ClassView*>(only->treeRootWithOverride(std::nullopt)), nullptr);
   EXPECT_EQ(std::get<const ClassView*>(only->treeRootWithOverride("A")), &only->classes().at("A"));
@@ -126,14 +126,14 @@ TEST(TreeRoot, OnlyTheRootSchemaCounts) {
   // A root class replaced by an imported class of the same name is not seen.
   auto replaced = schema("r");
   replaced.classes = byName(std::vector{marked("I")});
-  EXPECT_EQ(SchemaView::create({replaced, imported})->treeRoot(), nullptr);
+  EXPECT_EQ(SchemaView::createUnchecked({replaced, imported})->treeRoot(), nullptr);
 }
 
 TEST(LowestCommonAncestors, Cases) {
   auto s = schema("s");
   s.classes = byName(std::vector{cls("A"), cls("M"), cls("B", "A"), cls("C", "A"), cls("D", "A", {"M"}),
                                  cls("E", "A", {"M"}), cls("F", "B"), cls("Lone")});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   auto lca = [&](std::initializer_list<const char*> group) {
     std::vector<const ClassView*> views;
     for (const char* n : group) views.push_back(&sv->classes().at(n));

@@ -19,8 +19,9 @@ Names namesOf(const Index& index) {
   return out;
 }
 
+// Without the fatal lint rules: these records leave ranges out and repeat ids on purpose.
 std::shared_ptr<const SchemaView> viewOf(std::vector<SchemaDefinitionImpl> schemas) {
-  return SchemaView::create(std::move(schemas));
+  return SchemaView::createUnchecked(std::move(schemas));
 }
 
 SchemaDefinitionImpl withClasses(std::string id, std::initializer_list<const char*> names) {

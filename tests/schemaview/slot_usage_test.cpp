@@ -55,7 +55,7 @@ TEST(ApplySlotUsage, DiamondAppliesTheSharedAncestorOnBothPaths) {
   auto s = schema("s");
   s.classes = byName(std::vector{using_(cls("D", "B", {"C"}), usage("d")), using_(cls("C", "A"), usage("c")),
                                  using_(cls("B", "A"), usage("b")), using_(cls("A"), usage("a"))});
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   auto result = apply(*sv, "D");
   EXPECT_EQ(result->todos(), (List<Text>{"d", "c", "a", "b", "a"}));
   ASSERT_NE(result->annotations().find("k"), nullptr);
@@ -85,7 +85,7 @@ std::vector<ClassDefinitionImpl> ladder(int levels, bool usageEverywhere) {
 TEST(ApplySlotUsage, FortyLevelLadderOfDiamondsCompletes) {
   auto s = schema("s");
   s.classes = byName(ladder(40, false));
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   auto result = apply(*sv, "L0");
   EXPECT_EQ(result->todos(), List<Text>{"top"});
   EXPECT_TRUE(result->required());
@@ -96,14 +96,14 @@ TEST(ApplySlotUsage, FortyLevelLadderOfDiamondsCompletes) {
 TEST(ApplySlotUsage, TooLargeWhenEveryRungAddsEntries) {
   auto s = schema("s");
   s.classes = byName(ladder(30, true));
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   for (int attempt = 0; attempt < 2; ++attempt)
     EXPECT_EQ(failureMessage([&] { apply(*sv, "L0"); }),
               "Slot usage of 's' in class 'L0' is too large");
   // Small ladders of the same kind still complete, with every path's entries.
   auto t = schema("t");
   t.classes = byName(ladder(3, true));
-  auto small = SchemaView::create({t});
+  auto small = SchemaView::createUnchecked({t});
   std::set<std::string> onPath;
   EXPECT_EQ(*apply(*small, "L0"), *plainWalk(*small, blank(), small->classes().at("L0").inner(), onPath));
 }
@@ -122,7 +122,7 @@ TEST(ApplySlotUsage, TooLargeOnDenseMixinCycles) {
   }
   auto s = schema("s");
   s.classes = byName(classes);
-  auto sv = SchemaView::create({s});
+  auto sv = SchemaView::createUnchecked({s});
   EXPECT_EQ(failureMessage([&] { apply(*sv, "C0"); }), "Slot usage of 's' in class 'C0' is too large");
   const auto unchanged = blank();
   EXPECT_EQ(sv->applySlotUsage(unchanged, "other", sv->classes().at("C0").inner()), unchanged);
@@ -159,7 +159,7 @@ TEST(ApplySlotUsage, WalkingSubtreesOnceEqualsThePlainRecursion) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     auto s = schema("s");
     s.classes = byName(generated(seed));
-    auto sv = SchemaView::create({s});
+    auto sv = SchemaView::createUnchecked({s});
     for (const auto& [name, view] : sv->classes()) {
       std::set<std::string> onPath;
       const auto expected = plainWalk(*sv, blank(), view->inner(), onPath);

@@ -173,7 +173,7 @@ TEST(TypeView, PrimitiveByDefiningSchemaIdPrefix) {
   const auto isPrimitive = [](std::string id) {
     auto s = schema(std::move(id));
     s.types = byName(std::vector{TypeDefinitionImpl({.name = "t", .base = "int"})});
-    return SchemaView::create({s})->types().at("t").isPrimitive();
+    return SchemaView::createUnchecked({s})->types().at("t").isPrimitive();
   };
   EXPECT_TRUE(isPrimitive(ns("types")));
   EXPECT_TRUE(isPrimitive(ns("types_of_mine")));
@@ -222,7 +222,7 @@ TEST(EnumView, RepeatedTextKeepsItsPlaceAndTakesTheLaterMeaning) {
                                                            {"k3", value("same", "ex:second")}});
   auto s = schema("https://example.org/e#");
   s.enums = byName(std::vector{EnumDefinitionImpl({.name = "E", .permissibleValues = values})});
-  const auto sv = SchemaView::create({s});
+  const auto sv = SchemaView::createUnchecked({s});
   const EnumView& e = sv->enums().at("E");
 
   // toMeaning first: it computes derivedValues on the way.
