@@ -154,6 +154,18 @@ ZAREVA_API int64_t zareva_load_string(zareva_thread *thread, const char *path, c
                                       const char **names, const char **bodies, int32_t count,
                                       const char *options, char **report, char **error);
 
+/* The lint report of an open schema: a JSON object with the single key "issues" (indentation 2),
+ * its fatal problems when there are any, otherwise its errors followed by its warnings, the same
+ * list as in the report of its load. `options` are the load options. Returns the text (the
+ * caller's, release with zareva_free) or NULL with the error text through `error` (may be NULL):
+ * "schema handle N is unknown or already closed" (before the options are read), or malformed
+ * options. Concurrent calls on one handle are safe and give equal texts.
+ *
+ *   char *lint = zareva_lint(th, schema, "{\"inferMessages\": false}", &error);
+ *   puts(lint); zareva_free(th, lint);
+ */
+ZAREVA_API char *zareva_lint(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
 /* ---- Documents of a loaded schema ------------------------------------------------------------
  * Each takes a schema handle and `options`, a JSON object text (NULL or "" for every default;
  * an unknown key, a repeated key or a wrong value fails with "malformed options: ..."). Returns

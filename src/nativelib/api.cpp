@@ -46,6 +46,7 @@ int64_t deliver(NativeApi& api, Loaded loaded, char** report) {
   }
 
 ZAREVA_LIBRARY_DOCUMENT(zareva_build_info, buildInfoBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_lint, lintBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_json_schema, jsonSchemaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_zareva, zarevaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_rdfs, rdfsBinding)

@@ -16,6 +16,11 @@ namespace {
 constexpr const char* kGood = "id: https://example.org/good\nname: good\nimports:\n  - zareva:types\n"
                               "classes:\n  Thing:\n    attributes:\n      size:\n        range: integer\n";
 constexpr const char* kBad = "id: [unclosed\n";
+// The lint problems of kGood: it has no tree root.
+constexpr const char* kGoodIssues =
+    "{\n  \"issues\": [\n    {\n      \"issue_type\": \"NoTreeRootClass\",\n      \"location\": {\n"
+    "        \"schema_id\": \"https://example.org/good\"\n      },\n"
+    "      \"message\": \"No 'tree_root' class is defined in the schema\",\n      \"severity\": \"WARNING\"\n    }\n  ]";
 
 // What one load call gave back.
 struct Result {
@@ -94,11 +99,11 @@ TEST_F(Load, HandlesCountFromOneAndAreNeverReused) {
 
 TEST_F(Load, ReportsCarryTheRunIdExactlyAsGiven) {
   const Result text = string(nullptr, kGood);
-  EXPECT_EQ(text.report, "{\n  \"issues\": [\n    \n  ]\n}");
+  EXPECT_EQ(text.report, std::string(kGoodIssues) + "\n}");
   EXPECT_EQ(text.error, "<NULL>");
   const Result named = string("good/", "ignored: [", {"good"}, {kGood});
   EXPECT_EQ(named.handle, 2);
-  EXPECT_EQ(named.report, "{\n  \"issues\": [\n    \n  ],\n  \"validation_run_id\": \"good/\"\n}");
+  EXPECT_EQ(named.report, std::string(kGoodIssues) + ",\n  \"validation_run_id\": \"good/\"\n}");
 
   const Result missing = file("no/such/file");
   EXPECT_EQ(missing.handle, 0);
