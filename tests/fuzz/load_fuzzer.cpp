@@ -28,6 +28,7 @@ struct Export {
 };
 const Export kDocumentExports[] = {
     {"zareva_build_info", [](zareva_thread* t, int64_t, const char*, char** e) { return zareva_build_info(t, e); }},
+    {"zareva_lint", zareva_lint},
     {"zareva_json_schema", zareva_json_schema},
     {"zareva_zareva", zareva_zareva},
     {"zareva_rdfs", zareva_rdfs},
