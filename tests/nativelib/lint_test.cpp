@@ -105,7 +105,9 @@ TEST_F(Lint, NullOptionsAreMalformedAndAClosedErrorParameterIsAllowed) {
   EXPECT_EQ(take(text), kEmpty);
 }
 
-TEST_F(Lint, ThreadsLintingOneHandleWhileItClosesGetEqualTextsOrTheUnknownHandle) {
+class LintConcurrency : public Lint {};
+
+TEST_F(LintConcurrency, ThreadsLintingOneHandleWhileItClosesGetEqualTextsOrTheUnknownHandle) {
   const int64_t h = loadFile(kData + "errors.yaml");
   const std::string expected = lint(h);
   const std::string unknown = "error: schema handle " + std::to_string(h) + " is unknown or already closed";

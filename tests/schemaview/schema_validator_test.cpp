@@ -102,7 +102,7 @@ TEST(SchemaValidator, LocationsCarryTheRootIdAndUnescapedNames) {
   EXPECT_FALSE(rules.at("/x/").codeRegion);
 }
 
-TEST(SchemaValidator, ThreadsReadingOneRuleSetGetOneList) {
+TEST(SchemaValidatorConcurrency, ThreadsReadingOneRuleSetGetOneList) {
   auto view = fixtures::load(doc("r", "classes:\n  A:\n    tree_root: true\n  B:\n    tree_root: true\n"));
   SchemaValidator rules(*view);
   std::atomic<bool> go{false};
