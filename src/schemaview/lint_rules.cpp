@@ -1,9 +1,11 @@
 // The lint rules that read the view, the element views and the records directly: identifier and
 // key slots, tree roots, unique names, prefixes, URIs and slot usage.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "schemaview/schema_validator.h"
 #include "schemaview/schema_view.h"
@@ -22,15 +24,35 @@ std::optional<std::string> nonTypeRange(const metamodel::SlotDefinitionImpl& slo
   return element->name();
 }
 
+bool identifies(const metamodel::SlotDefinitionImpl& slot) { return slot.identifier() || slot.key(); }
+
+// Whether any slot definition of the schema set sets identifier or key: induced slots merge only
+// such definitions, so without one no class has an identifying slot and the induced slots of
+// every class need not be computed.
+bool anyIdentifyingDefinition(const SchemaView& view) {
+  auto any = [](const auto& definitions) {
+    for (const auto& [name, slot] : definitions)
+      if (identifies(slot)) return true;
+    return false;
+  };
+  for (const auto& schema : view.schemas()) {
+    if (any(schema.slotDefinitions())) return true;
+    for (const auto& [name, cls] : schema.classes())
+      if (any(cls.attributes()) || any(cls.slotUsage()) || any(cls.slotConditions())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const Issues& SchemaValidator::identifierAndKey() const {
   return identifierAndKey_.get([&] {
     Issues out;
+    if (!anyIdentifyingDefinition(*view_)) return out;
     for (const auto& [name, cls] : view_->classes()) {
       std::vector<const metamodel::SlotDefinitionImpl*> identifying;
       for (const auto& [slotName, slot] : cls->derivedAttributes())
-        if (slot->inner().identifier() || slot->inner().key()) identifying.push_back(&slot->inner());
+        if (identifies(slot->inner())) identifying.push_back(&slot->inner());
       const std::string& className = cls->inner().name();
       if (identifying.size() >= 2) {
         validation::TextList names;

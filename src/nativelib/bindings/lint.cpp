@@ -1,6 +1,9 @@
 // zareva_lint: the lint report of an open schema, {"issues": [...]} without a run id. The rules
 // run before the options are read, so a failing rule wins over malformed options, and an
 // unknown handle over both.
+#include <utility>
+#include <vector>
+
 #include "nativelib/bindings.h"
 #include "nativelib/options/options.h"
 #include "nativelib/reports.h"
