@@ -8,10 +8,9 @@
 #include <utility>
 #include <variant>
 
-#include "schemaview/file_system_importer.h"
 #include "schemaview/lint.h"
 #include "schemaview/loader.h"
-#include "support/generated_schema.h"
+#include "support/schema_loads.h"
 #include "zareva/zareva.h"
 
 namespace {
@@ -19,23 +18,10 @@ namespace {
 using namespace zareva;
 using schemaview::SchemaView;
 
-std::shared_ptr<const SchemaView> viewOf(schemaview::LoadResult r) {
-  if (r.index() != 1) std::abort();
-  return std::get<1>(std::move(r));
-}
-
-const std::string& generatedText() {
-  static const std::string text = bench::generatedSchema(6000, {.references = true});
-  return text;
-}
-
-schemaview::LoadResult loadMeta() {
-  return schemaview::loadSchemaViewFromUri("zareva:meta", schemaview::FileSystemImporter::instance());
-}
-
-schemaview::LoadResult loadGenerated() {
-  return schemaview::loadSchemaViewFromString(schemaview::FileSystemImporter::instance(), generatedText());
-}
+using bench::generatedText;
+using bench::loadGenerated;
+using bench::loadMeta;
+using bench::viewOf;
 
 template <class Load>
 void BM_Load(benchmark::State& state, Load load) {

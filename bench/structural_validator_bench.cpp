@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "metamodel/decode/schema_decoder.h"
-#include "schemaview/file_system_importer.h"
 #include "schemaview/loader.h"
 #include "schemaview/structural_validator.h"
-#include "support/generated_schema.h"
+#include "support/schema_loads.h"
 #include "yaml/compose.h"
 
 namespace {
@@ -27,23 +26,9 @@ using schemaview::ValidatorContext;
 
 constexpr ValidatorContext kRoot(true, false);
 
-std::shared_ptr<const SchemaView> viewOf(schemaview::LoadResult r) {
-  if (r.index() != 1) std::abort();
-  return std::get<1>(std::move(r));
-}
-
-schemaview::LoadResult loadMeta() {
-  return schemaview::loadSchemaViewFromUri("zareva:meta", schemaview::FileSystemImporter::instance());
-}
-
-const std::string& generatedText() {
-  static const std::string text = bench::generatedSchema(6000, {.references = true});
-  return text;
-}
-
-schemaview::LoadResult loadGenerated() {
-  return schemaview::loadSchemaViewFromString(schemaview::FileSystemImporter::instance(), generatedText());
-}
+using bench::loadGenerated;
+using bench::loadMeta;
+using bench::viewOf;
 
 template <class Load>
 void BM_Load(benchmark::State& state, Load load) {
