@@ -153,12 +153,21 @@ TEST_F(RdfDocuments, ShaclOpenLeavesEveryShapeOpen) {
   EXPECT_EQ(open.find(isTrue), std::string::npos);
 }
 
-TEST_F(RdfDocuments, ShaclFailsOnARangeThatNamesASlot) {
-  const int64_t handle = loadText(
+// A range naming a slot never reaches the generator: the load refuses the schema.
+TEST_F(RdfDocuments, ARangeThatNamesASlotIsRefusedByTheLoad) {
+  char* report = nullptr;
+  const int64_t handle = zareva_load_string(
+      thread_, nullptr,
       "id: https://example.org/f\nname: f\nprefixes:\n  ex: https://example.org/f/\ndefault_prefix: ex\n"
       "imports:\n  - zareva:types\nclasses:\n  C:\n    attributes:\n      t:\n        any_of:\n"
-      "          - range: s\nslots:\n  s:\n");
-  EXPECT_EQ(call(zareva_shacl, handle, nullptr), "error: Couldn't map range Some(Reference(s))");
+      "          - range: s\nslots:\n  s:\n",
+      nullptr, nullptr, 0, nullptr, &report, nullptr);
+  EXPECT_EQ(handle, 0);
+  const std::string text = report ? report : "";
+  zareva_free(thread_, report);
+  EXPECT_NE(text.find("\"message\": \"Invalid range 's' at /classes/C/attributes/t/any_of/0/range/\""),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(RdfDocuments, ShaclOrdersCountOnPastTheLargestRank) {
