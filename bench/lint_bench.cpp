@@ -19,14 +19,10 @@ using namespace zareva;
 using schemaview::SchemaView;
 
 using bench::generatedText;
+using bench::BM_Load;
 using bench::loadGenerated;
 using bench::loadMeta;
 using bench::viewOf;
-
-template <class Load>
-void BM_Load(benchmark::State& state, Load load) {
-  for (auto _ : state) benchmark::DoNotOptimize(viewOf(load()));
-}
 
 template <class Load>
 void BM_LintProblems(benchmark::State& state, Load load) {

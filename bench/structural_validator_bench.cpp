@@ -26,14 +26,10 @@ using schemaview::ValidatorContext;
 
 constexpr ValidatorContext kRoot(true, false);
 
+using bench::BM_Load;
 using bench::loadGenerated;
 using bench::loadMeta;
 using bench::viewOf;
-
-template <class Load>
-void BM_Load(benchmark::State& state, Load load) {
-  for (auto _ : state) benchmark::DoNotOptimize(viewOf(load()));
-}
 
 // Every schema of a loaded view, its element index already built.
 template <class Load>

@@ -2,6 +2,8 @@
 // 6000-class schema that looks up many names.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,6 +33,12 @@ inline schemaview::LoadResult loadMeta() {
 
 inline schemaview::LoadResult loadGenerated() {
   return schemaview::loadSchemaViewFromString(schemaview::FileSystemImporter::instance(), generatedText());
+}
+
+// One whole load per iteration.
+template <class Load>
+void BM_Load(benchmark::State& state, Load load) {
+  for (auto _ : state) benchmark::DoNotOptimize(viewOf(load()));
 }
 
 }  // namespace zareva::bench
