@@ -209,6 +209,32 @@ ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char 
  */
 ZAREVA_API char *zareva_scala(zareva_thread *thread, int64_t handle, const char *options, char **error);
 
+/* The Mermaid erDiagram of the schema: an entity per class the pruning mode selects (sorted by
+ * aliased name; the Any class never), an attribute line per slot ranged on a type, an enum or
+ * Any (PK for the identifier, UK for a key, "[]" when multivalued, "?" when not required), and
+ * a relationship line per slot ranged on another selected class ("--" inlined, ".." referenced).
+ * Names Mermaid cannot read bare are quoted or rewritten. Options: "pruningMode" ("schema", the
+ * default; "skip"; "treeRoot", also "tree-root" and "tree_root"; or {"treeRoot": "ClassName"}),
+ * "optionalMarker" (true; false marks no attribute). Fails for a tree-root class that no loaded
+ * schema declares.
+ *
+ *   char *mmd = zareva_er_diagram(th, h, "{\"pruningMode\": \"skip\"}", &error);
+ */
+ZAREVA_API char *zareva_er_diagram(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
+/* A Frictionless tabular data package of the schema, as one JSON object (two-blank indentation)
+ * that maps each file name to the file's text: "datapackage.json" first, then one table schema
+ * "schemas/<table>.json" per table, in table order (no data files). A table per class the
+ * pruning mode selects, except the Any class and abstract classes and mixins other than the tree
+ * root. Options: "pruningMode" ("skip", the default; otherwise as for zareva_er_diagram),
+ * "skipClassesWithoutIdentifier" (false), "metadataLanguage" ("en": the language of the field
+ * titles and descriptions). Fails with "No classes to put in the data package - ..." when no
+ * class is left, and for an unknown tree-root class. Nothing is returned in part.
+ *
+ *   char *files = zareva_frictionless(th, h, "{\"skipClassesWithoutIdentifier\": true}", &error);
+ */
+ZAREVA_API char *zareva_frictionless(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
 /* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
  * Calls on other threads that already use the schema finish normally; the number is not issued
  * again. */

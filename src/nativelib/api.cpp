@@ -52,6 +52,8 @@ ZAREVA_SCHEMA_DOCUMENT(zareva_zareva, zarevaBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_rdfs, rdfsBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_shacl, shaclBinding)
 ZAREVA_SCHEMA_DOCUMENT(zareva_scala, scalaBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_er_diagram, erDiagramBinding)
+ZAREVA_SCHEMA_DOCUMENT(zareva_frictionless, frictionlessBinding)
 
 extern "C" {
 

@@ -34,6 +34,8 @@ const Export kDocumentExports[] = {
     {"zareva_rdfs", zareva_rdfs},
     {"zareva_shacl", zareva_shacl},
     {"zareva_scala", zareva_scala},
+    {"zareva_er_diagram", zareva_er_diagram},
+    {"zareva_frictionless", zareva_frictionless},
 };
 
 zareva_thread* thread = nullptr;

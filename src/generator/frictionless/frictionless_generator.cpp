@@ -164,7 +164,7 @@ DataPackageDescriptor FrictionlessGenerator::descriptor(const std::vector<Table>
   d.title = plain(root.title());
   d.description = plain(root.description());
   d.version = root.version();
-  if (!root.keywords().empty()) d.keywords = root.keywords();
+  if (!root.keywords().empty()) d.keywords = root.keywords().items();
   if (root.license()) {
     if (auto l = license(*root.license())) d.licenses = std::vector<License>{std::move(*l)};
   }
