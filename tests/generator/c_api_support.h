@@ -8,9 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "text/json_reader.h"
 #include "zareva/zareva.h"
 
 namespace zareva::testsupport {
@@ -21,6 +23,30 @@ inline std::string readTestData(const std::string& name) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
+}
+
+// `text` against the golden test data file `name`; ZAREVA_UPDATE_GOLDENS=1 rewrites the file.
+inline void expectGolden(const std::string& text, const std::string& name) {
+  const std::string path = std::string(ZAREVA_TEST_DATA) + "/" + name;
+  if (std::getenv("ZAREVA_UPDATE_GOLDENS") != nullptr) std::ofstream(path, std::ios::binary) << text;
+  EXPECT_EQ(text, readTestData(name)) << name;
+}
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// The (name, text) members of a file map, in their order.
+inline Files parseFileMap(std::string_view json) {
+  return text::withThreadReader(json, [](text::JsonReader& in) {
+    Files files;
+    in.expectToken('{');
+    for (char next = in.nextToken(); next != '}'; next = in.nextToken()) {
+      if (next != ',') in.rollbackToken();
+      std::string name(in.readString());
+      in.expectToken(':');
+      files.emplace_back(std::move(name), std::string(in.readString()));
+    }
+    return files;
+  });
 }
 
 using DocumentExport = char* (*)(zareva_thread*, std::int64_t, const char*, char**);

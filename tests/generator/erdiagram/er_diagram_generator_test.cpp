@@ -1,5 +1,5 @@
-#include "generator/erdiagram/er_diagram_generator.h"
-
+// zareva_er_diagram through the C interface: goldens over one fixture under each option, the
+// small diagrams, and the refusal of an unknown tree root.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,79 +7,72 @@
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
-#include "schemaview/fixtures.h"
-#include "text/byte_output.h"
 
-namespace zareva::generator::erdiagram {
 namespace {
 
-using testsupport::readTestData;
-using util::PruningMode;
+using zareva::testsupport::CApi;
+using zareva::testsupport::expectGolden;
+using zareva::testsupport::readTestData;
 
-std::string written(const schemaview::SchemaView& view, const ErDiagramGeneratorOptions& options) {
-  text::StringOutput out;
-  ErDiagramGenerator(view).writeTo(out, options);
-  return out.take();
-}
-
-std::shared_ptr<const schemaview::SchemaView> people() {
-  return schemaview::fixtures::load(readTestData("erdiagram/person.yaml"),
-                                    {{"extra", readTestData("erdiagram/extra.yaml")}});
+std::int64_t loadPeople(CApi& api) {
+  return api.load(readTestData("erdiagram/person.yaml"), {{"extra", readTestData("erdiagram/extra.yaml")}});
 }
 
 struct GoldenCase {
-  const char* name;
-  ErDiagramGeneratorOptions options;
+  const char* options;
   const char* golden;
 };
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.golden; }
 
 class ErDiagramGolden : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(ErDiagramGolden, WritesTheDiagram) {
-  EXPECT_EQ(written(*people(), GetParam().options), readTestData(std::string("erdiagram/") + GetParam().golden));
+  CApi api;
+  expectGolden(api.call(zareva_er_diagram, loadPeople(api), GetParam().options),
+               std::string("erdiagram/") + GetParam().golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     People, ErDiagramGolden,
-    testing::Values(GoldenCase{"schema", {}, "person.golden.mmd"},
-                    GoldenCase{"skip", {PruningMode::skip(), true}, "person.skip.golden.mmd"},
-                    GoldenCase{"noMarker", {PruningMode::schemaRoot(), false}, "person.unmarked.golden.mmd"},
-                    GoldenCase{"treeRoot", {PruningMode::treeRoot("Organisation"), true}, "person.tree.golden.mmd"}),
-    test::namedBy([](const GoldenCase& c) { return c.name; }));
+    testing::Values(GoldenCase{nullptr, "person.golden.mmd"},
+                    GoldenCase{R"({"pruningMode": "skip"})", "person.skip.golden.mmd"},
+                    GoldenCase{R"({"optionalMarker": false})", "person.unmarked.golden.mmd"},
+                    GoldenCase{R"({"pruningMode": {"treeRoot": "Organisation"}})", "person.tree.golden.mmd"}),
+    zareva::test::namedBy([](const GoldenCase& c) { return c.golden; }));
 
-TEST(ErDiagramGenerator, EntitiesOnlyWithoutClassValuedSlots) {
-  const auto view = schemaview::fixtures::load(R"(id: https://example.org/flat
-name: flat
-default_range: string
-imports: [zareva:types]
-prefixes: {zareva: https://w3id.org/zareva/}
-classes:
-  Thing:
-    attributes:
-      id: {identifier: true}
-)");
-  EXPECT_EQ(written(*view, {}), "%% GENERATED FROM ZAREVA\nerDiagram\n  Thing {\n    string id PK\n  }\n");
+struct SmallCase {
+  const char* name;
+  const char* schema;
+  const char* diagram;
+};
+
+constexpr const char* kHead = "id: https://example.org/s\nname: s\ndefault_range: string\nimports: [zareva:types]\n"
+                              "prefixes: {zareva: https://w3id.org/zareva/}\n";
+
+const SmallCase kSmall[] = {
+    {"empty", "classes:\n  Anything: {class_uri: zareva:Any}\n", "%% GENERATED FROM ZAREVA\nerDiagram\n\n"},
+    {"entitiesOnly", "classes:\n  Thing:\n    attributes:\n      id: {identifier: true}\n  Other: {}\n",
+     "%% GENERATED FROM ZAREVA\nerDiagram\n  Other\n  Thing {\n    string id PK\n  }\n"},
+    {"selfRelationship",
+     "classes:\n  Node:\n    attributes:\n      next: {range: Node, inlined: true}\n",
+     "%% GENERATED FROM ZAREVA\nerDiagram\n  Node\n\n  Node ||--o| Node : \"next\"\n"},
+};
+
+class ErDiagramSmall : public testing::TestWithParam<SmallCase> {};
+
+TEST_P(ErDiagramSmall, WritesTheDiagram) {
+  CApi api;
+  EXPECT_EQ(api.call(zareva_er_diagram, api.load(std::string(kHead) + GetParam().schema), nullptr),
+            GetParam().diagram);
 }
 
-TEST(ErDiagramGenerator, NoClassGivesTheEmptyDiagram) {
-  const auto view = schemaview::fixtures::load(R"(id: https://example.org/none
-name: none
-prefixes: {zareva: https://w3id.org/zareva/}
-classes:
-  Anything: {class_uri: zareva:Any}
-)");
-  EXPECT_EQ(written(*view, {PruningMode::skip(), true}), "%% GENERATED FROM ZAREVA\nerDiagram\n\n");
-}
+INSTANTIATE_TEST_SUITE_P(Schemas, ErDiagramSmall, testing::ValuesIn(kSmall),
+                         zareva::test::namedBy([](const SmallCase& c) { return c.name; }));
 
-TEST(ErDiagramGenerator, AnUnknownTreeRootFailsBeforeWriting) {
-  const auto view = people();
-  text::StringOutput out;
-  EXPECT_EQ(schemaview::fixtures::failureMessage(
-                [&] { ErDiagramGenerator(*view).writeTo(out, {PruningMode::treeRoot("Nobody"), true}); }),
-            "Could not find class 'Nobody' defined as the tree root override");
-  EXPECT_EQ(out.text(), "");
+TEST(ErDiagramExport, AnUnknownTreeRootFails) {
+  CApi api;
+  EXPECT_EQ(api.call(zareva_er_diagram, loadPeople(api), R"({"pruningMode": {"treeRoot": "Nobody"}})"),
+            "error: Could not find class 'Nobody' defined as the tree root override");
 }
 
 }  // namespace
-}  // namespace zareva::generator::erdiagram
