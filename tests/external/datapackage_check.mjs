@@ -1,0 +1,60 @@
+// Loads data packages with the Frictionless libraries (datapackage and tableschema from
+// package.json): each file map is laid out in a fresh folder, the package loads with its table
+// schemas dereferenced by path, and each table schema loads on its own, all without error.
+// After "--invalid", file maps must be refused (forms the profile rejects but the maps keep).
+//
+//   node datapackage_check.mjs build/.../meta.json --invalid build/.../empty_table.json
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
+import { tmpdir } from 'node:os'
+import { dirname, join } from 'node:path'
+import { createRequire } from 'node:module'
+
+const require = createRequire(import.meta.url)
+const { Package } = require('datapackage')
+const { Schema } = require('tableschema')
+
+// The errors of one file map, empty when everything loads.
+async function problems(path) {
+  const files = JSON.parse(readFileSync(path, 'utf8'))
+  const dir = mkdtempSync(join(tmpdir(), 'zareva-datapackage-'))
+  const found = []
+  try {
+    for (const [name, text] of Object.entries(files)) {
+      mkdirSync(dirname(join(dir, name)), { recursive: true })
+      writeFileSync(join(dir, name), text)
+    }
+    const pkg = await Package.load(join(dir, 'datapackage.json'), { basePath: dir })
+    if (!pkg.valid) found.push(...pkg.errors.map((e) => `datapackage.json: ${e.message}`))
+    for (const [name, text] of Object.entries(files)) {
+      if (name === 'datapackage.json') continue
+      const schema = await Schema.load(JSON.parse(text))
+      if (!schema.valid) found.push(...schema.errors.map((e) => `${name}: ${e.message}`))
+    }
+  } catch (error) {
+    found.push(String(error.message ?? error))
+  } finally {
+    rmSync(dir, { recursive: true, force: true })
+  }
+  return found
+}
+
+let failed = 0
+let count = 0
+let invalid = false
+for (const path of process.argv.slice(2)) {
+  if (path === '--invalid') {
+    invalid = true
+    continue
+  }
+  ++count
+  const found = await problems(path)
+  if (!invalid && found.length > 0) {
+    console.error(`${path}:\n  ${found.join('\n  ')}`)
+    ++failed
+  } else if (invalid && found.length === 0) {
+    console.error(`${path}: loads, but the profile should refuse it`)
+    ++failed
+  }
+}
+console.log(`${count - failed} of ${count} packages judged as expected`)
+process.exit(failed === 0 && count > 0 ? 0 : 1)
