@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "case_names.h"
-#include "text/json_reader.h"
+#include "generator/c_api_support.h"
 #include "zareva/zareva.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::vector<std::pair<std::string, std::string>>;
+using zareva::testsupport::Files;
+using zareva::testsupport::parseFileMap;
 
 const fs::path kData = fs::path(ZAREVA_TEST_DATA) / "scala";
 
@@ -26,20 +27,6 @@ std::string readFile(const fs::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-Files parseFileMap(std::string_view json) {
-  return zareva::text::withThreadReader(json, [](zareva::text::JsonReader& in) {
-    Files files;
-    in.expectToken('{');
-    for (char next = in.nextToken(); next != '}'; next = in.nextToken()) {
-      if (next != ',') in.rollbackToken();
-      std::string name(in.readString());
-      in.expectToken(':');
-      files.emplace_back(std::move(name), std::string(in.readString()));
-    }
-    return files;
-  });
 }
 
 class Scala : public testing::Test {
