@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
@@ -73,6 +75,32 @@ TEST(ErDiagramExport, AnUnknownTreeRootFails) {
   CApi api;
   EXPECT_EQ(api.call(zareva_er_diagram, loadPeople(api), R"({"pruningMode": {"treeRoot": "Nobody"}})"),
             "error: Could not find class 'Nobody' defined as the tree root override");
+}
+
+// The first calls on a schema compute its views' derived members while other threads read them.
+TEST(ErDiagramExport, ThreadsWriteTheDiagramAndThePackageOfOneSchemaFromFirstUse) {
+  CApi api;
+  const std::int64_t handle = loadPeople(api);
+  constexpr int kThreads = 6;
+  std::vector<std::string> texts(kThreads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([&, t] {
+      zareva_thread* self = nullptr;
+      ASSERT_EQ(zareva_thread_attach(api.isolate(), &self), ZAREVA_OK);
+      char* diagram = zareva_er_diagram(self, handle, nullptr, nullptr);
+      char* package = zareva_frictionless(self, handle, nullptr, nullptr);
+      ASSERT_NE(diagram, nullptr);
+      ASSERT_NE(package, nullptr);
+      texts[t] = std::string(diagram) + package;
+      zareva_free(self, diagram);
+      zareva_free(self, package);
+      zareva_thread_detach(self);
+    });
+  }
+  for (auto& w : workers) w.join();
+  for (int t = 1; t < kThreads; ++t) EXPECT_EQ(texts[t], texts[0]);
+  EXPECT_EQ(texts[0].rfind(readTestData("erdiagram/person.golden.mmd"), 0), 0U);
 }
 
 }  // namespace
