@@ -2,8 +2,11 @@
 // package.json): each file map is laid out in a fresh folder, the package loads with its table
 // schemas dereferenced by path, and each table schema loads on its own, all without error.
 // After "--invalid", file maps must be refused (forms the profile rejects but the maps keep).
+// After "--descriptors", single descriptors load, each table schema path standing for a table of
+// one field; after "--tables", single table schemas load.
 //
-//   node datapackage_check.mjs build/.../meta.json --invalid build/.../empty_table.json
+//   node datapackage_check.mjs build/.../meta.json --invalid build/.../empty_table.json \
+//     --descriptors tests/data/frictionless/tasks.datapackage.golden.json --tables ...
 import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs'
 import { tmpdir } from 'node:os'
 import { dirname, join } from 'node:path'
@@ -38,16 +41,42 @@ async function problems(path) {
   return found
 }
 
+async function descriptorProblems(path) {
+  const descriptor = JSON.parse(readFileSync(path, 'utf8'))
+  for (const resource of descriptor.resources ?? [])
+    if (typeof resource.schema === 'string') resource.schema = { fields: [{ name: 'id', type: 'string' }] }
+  const dir = mkdtempSync(join(tmpdir(), 'zareva-datapackage-'))
+  try {
+    const pkg = await Package.load(descriptor, { basePath: dir })
+    return pkg.valid ? [] : pkg.errors.map((e) => e.message)
+  } catch (error) {
+    return [String(error.message ?? error)]
+  } finally {
+    rmSync(dir, { recursive: true, force: true })
+  }
+}
+
+async function tableProblems(path) {
+  try {
+    const schema = await Schema.load(JSON.parse(readFileSync(path, 'utf8')))
+    return schema.valid ? [] : schema.errors.map((e) => e.message)
+  } catch (error) {
+    return [String(error.message ?? error)]
+  }
+}
+
+const modes = { '--maps': problems, '--invalid': problems, '--descriptors': descriptorProblems, '--tables': tableProblems }
 let failed = 0
 let count = 0
-let invalid = false
+let mode = '--maps'
 for (const path of process.argv.slice(2)) {
-  if (path === '--invalid') {
-    invalid = true
+  if (path in modes) {
+    mode = path
     continue
   }
   ++count
-  const found = await problems(path)
+  const invalid = mode === '--invalid'
+  const found = await modes[mode](path)
   if (!invalid && found.length > 0) {
     console.error(`${path}:\n  ${found.join('\n  ')}`)
     ++failed
