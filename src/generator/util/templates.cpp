@@ -115,6 +115,8 @@ std::string indentParts(std::span<const std::string_view> parts, std::span<const
   return std::move(text).finish(parts.back());
 }
 
+std::string_view trimmed(std::string_view text) { return stripped(text); }
+
 std::string stripMargin(std::string_view text, char margin) {
   std::string out;
   out.reserve(text.size());

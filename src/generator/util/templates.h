@@ -133,6 +133,10 @@ std::string indent(const Items&... items) {
                                       std::make_index_sequence<sizeof...(Items) / 2>{});
 }
 
+// `text` without the white space at both ends that templates trim from their arguments (the
+// no-break spaces are kept).
+std::string_view trimmed(std::string_view text);
+
 // Removes the margin: in each line (ended by "\n", "\r" or "\r\n", which it keeps) the leading
 // characters up to U+0020 are passed over, and when `margin` follows, everything up to and
 // including it goes. Other lines stay as they are.

@@ -1,0 +1,143 @@
+#include "generator/graphql/graphql_elements.h"
+
+#include "schemaview/class_view.h"
+
+namespace zareva::generator::graphql {
+
+using util::indent;
+using util::stripMargin;
+using util::trimmed;
+
+namespace {
+
+// The lines of `text` with every line end made "\n".
+std::vector<std::string_view> linesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find_first_of("\r\n", from)) != std::string_view::npos;) {
+    lines.push_back(text.substr(from, at - from));
+    from = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+  }
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+std::string newlines(std::string_view text) {
+  std::string out;
+  const std::vector<std::string_view> lines = linesOf(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += '\n';
+    out += lines[i];
+  }
+  return out;
+}
+
+std::string implementsClause(const std::vector<std::string>& interfaces) {
+  std::string out;
+  for (const std::string& name : interfaces) {
+    out += out.empty() ? "implements " : " & ";
+    out += name;
+  }
+  return out;
+}
+
+// The braces with the fields two blanks in, or the stub that keeps a class without fields valid.
+std::string bodyOf(const std::vector<GraphQlField>& fields) {
+  if (fields.empty()) return "{\n  \"Empty class stub\"\n  _: String\n}\n";
+  std::string joined;
+  for (const GraphQlField& field : fields) {
+    if (!joined.empty()) joined += '\n';
+    joined += trimmed(field.print());
+  }
+  std::string out = "{\n";
+  bool first = true;
+  for (const std::string_view line : linesOf(joined)) {
+    std::string indented = "  " + std::string(line) + "\n";
+    out += first ? indented : stripMargin(indented);
+    first = false;
+  }
+  out += "}\n";
+  return out;
+}
+
+}  // namespace
+
+GraphQlField::GraphQlField(const schemaview::AttributeView& attribute, std::string rangeName,
+                           const GraphQlGeneratorOptions& options)
+    : GraphQlElement(options), slotView_(&attribute.slotView()) {
+  const auto& slot = slotView_->inner();
+  name_ = escaped(slot.alias() ? *slot.alias() : slot.name());
+  if (slot.multivalued()) {
+    fieldType_ = "[" + rangeName + "]!";
+  } else {
+    fieldType_ = std::move(rangeName);
+    if (slot.required()) fieldType_ += '!';
+  }
+}
+
+std::string GraphQlField::print() const {
+  return stripMargin(indent("", descriptionFor(slotView_->inner()), "\n            |", name_, ": ", fieldType_,
+                            "\n            |"));
+}
+
+GraphQlClassDefinition::GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView,
+                                               const GraphQlFields& fields,
+                                               const std::vector<std::string>& interfaces,
+                                               const GraphQlGeneratorOptions& options)
+    : GraphQlDefinition(options),
+      keyword_(keyword),
+      classView_(&classView),
+      fields_(fields),
+      implementsClause_(implementsClause(interfaces)),
+      body_(bodyOf(*fields)) {}
+
+std::string GraphQlClassDefinition::print() const {
+  std::string text = newlines(descriptionFor(classView_->inner()));
+  text += '\n';
+  text += keyword_;
+  text += ' ';
+  text += trimmed(name());
+  text += ' ';
+  text += trimmed(implementsClause_);
+  text += ' ';
+  text.append(body_, 0, body_.size() - 1);
+  text += '\n';
+  return stripMargin(text);
+}
+
+std::string GraphQlTypeDefinition::name() const { return escaped(classView().aliasedName()); }
+
+GraphQlInterfaceDefinition::GraphQlInterfaceDefinition(const schemaview::ClassView& classView,
+                                                       const GraphQlFields& fields,
+                                                       const std::vector<std::string>& interfaces,
+                                                       const std::optional<std::string>& name,
+                                                       const GraphQlGeneratorOptions& options)
+    : GraphQlClassDefinition("interface", classView, fields, interfaces, options),
+      resolvedName_(name ? *name : escaped(classView.aliasedName())) {}
+
+std::string GraphQlEnumValueDefinition::print() const {
+  return stripMargin(
+      indent("", descriptionFor(*value_), "\n            |", escaped(value_->text()), "\n            |"));
+}
+
+std::string GraphQlEnumDefinition::print() const {
+  std::string values;
+  for (const GraphQlEnumValueDefinition& value : values_) {
+    if (!values.empty()) values += '\n';
+    values += trimmed(value.print());
+  }
+  return stripMargin(indent("", descriptionFor(enumView_->inner()), "\n            |enum ",
+                            escaped(enumView_->aliasedName()), " {\n            |  ", values,
+                            "\n            |}\n            |"));
+}
+
+std::string GraphQlScalarDefinition::print() const {
+  return stripMargin(indent("", descriptionFor(typeView_->inner()), "\n            |scalar ",
+                            escaped(typeView_->aliasedName()), "\n            |"));
+}
+
+std::string GraphQlAnyScalarDefinition::print() const {
+  return "\"Scalar definition for a zareva:Any class\"\nscalar Any\n";
+}
+
+}  // namespace zareva::generator::graphql

@@ -1,0 +1,151 @@
+#pragma once
+// The GraphQL document as values: each definition and each field or enum value prints its own
+// SDL text, its description block (in the options' language) on the lines above it. Printed
+// texts may begin and end with white space; whoever places one trims it. Elements are
+// immutable, hold the options of their call by reference, and live within that call.
+//
+//   GraphQlField f(attribute, "Int", options);
+//   util::trimmed(f.print());   // "count: Int!"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generator/graphql/graphql_generator.h"
+#include "generator/graphql/graphql_names.h"
+#include "generator/util/templates.h"
+#include "metamodel/records.h"
+
+namespace zareva::schemaview {
+class AttributeView;
+class ClassView;
+class EnumView;
+class SlotView;
+class TypeView;
+}  // namespace zareva::schemaview
+
+namespace zareva::generator::graphql {
+
+class GraphQlElement : public util::Printable {
+ public:
+  const GraphQlGeneratorOptions& opt() const { return *opt_; }
+  std::string wrapDescription(const std::optional<std::string>& text) const { return descriptionBlock(text); }
+  // The block of a record's description in the metadata language: a plain text whatever the
+  // language, a multilingual one only under exactly that tag.
+  template <class R>
+  std::string descriptionFor(const R& record) const {
+    const auto& description = record.description();
+    return wrapDescription(description ? description->inLanguage(opt().metadataLanguage) : std::nullopt);
+  }
+
+ protected:
+  explicit GraphQlElement(const GraphQlGeneratorOptions& options) : opt_(&options) {}
+
+ private:
+  const GraphQlGeneratorOptions* opt_;
+};
+
+// What stands at the top level of the document.
+class GraphQlDefinition : public GraphQlElement {
+ protected:
+  using GraphQlElement::GraphQlElement;
+};
+
+class GraphQlField final : public GraphQlElement {
+ public:
+  GraphQlField(const schemaview::AttributeView& attribute, std::string rangeName,
+               const GraphQlGeneratorOptions& options);
+
+  const std::string& name() const { return name_; }
+  const std::string& fieldType() const { return fieldType_; }
+  std::string print() const override;
+
+ private:
+  const schemaview::SlotView* slotView_;
+  std::string name_;
+  std::string fieldType_;
+};
+
+using GraphQlFields = std::shared_ptr<const std::vector<GraphQlField>>;
+
+// The object type and the interface of a class; `name` only for an interface.
+class GraphQlClassDefinition : public GraphQlDefinition {
+ public:
+  std::string print() const override;
+
+ protected:
+  GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView, const GraphQlFields& fields,
+                         const std::vector<std::string>& interfaces, const GraphQlGeneratorOptions& options);
+  virtual std::string name() const = 0;
+  const schemaview::ClassView& classView() const { return *classView_; }
+
+ private:
+  std::string_view keyword_;
+  const schemaview::ClassView* classView_;
+  GraphQlFields fields_;
+  std::string implementsClause_;
+  std::string body_;
+};
+
+class GraphQlTypeDefinition final : public GraphQlClassDefinition {
+ public:
+  GraphQlTypeDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
+                        const std::vector<std::string>& interfaces, const GraphQlGeneratorOptions& options)
+      : GraphQlClassDefinition("type", classView, fields, interfaces, options) {}
+
+ private:
+  std::string name() const override;
+};
+
+class GraphQlInterfaceDefinition final : public GraphQlClassDefinition {
+ public:
+  // Without `name` the class's plain name, which fails here for an empty alias.
+  GraphQlInterfaceDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
+                             const std::vector<std::string>& interfaces, const std::optional<std::string>& name,
+                             const GraphQlGeneratorOptions& options);
+
+ private:
+  std::string name() const override { return resolvedName_; }
+  std::string resolvedName_;
+};
+
+class GraphQlEnumValueDefinition final : public GraphQlElement {
+ public:
+  GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value, const GraphQlGeneratorOptions& options)
+      : GraphQlElement(options), value_(&value) {}
+  std::string print() const override;
+
+ private:
+  const metamodel::PermissibleValueImpl* value_;
+};
+
+class GraphQlEnumDefinition final : public GraphQlDefinition {
+ public:
+  GraphQlEnumDefinition(const schemaview::EnumView& enumView, std::vector<GraphQlEnumValueDefinition> values,
+                        const GraphQlGeneratorOptions& options)
+      : GraphQlDefinition(options), enumView_(&enumView), values_(std::move(values)) {}
+  std::string print() const override;
+
+ private:
+  const schemaview::EnumView* enumView_;
+  std::vector<GraphQlEnumValueDefinition> values_;
+};
+
+class GraphQlScalarDefinition final : public GraphQlDefinition {
+ public:
+  GraphQlScalarDefinition(const schemaview::TypeView& typeView, const GraphQlGeneratorOptions& options)
+      : GraphQlDefinition(options), typeView_(&typeView) {}
+  std::string print() const override;
+
+ private:
+  const schemaview::TypeView* typeView_;
+};
+
+// Stands for the Any class.
+class GraphQlAnyScalarDefinition final : public GraphQlDefinition {
+ public:
+  explicit GraphQlAnyScalarDefinition(const GraphQlGeneratorOptions& options) : GraphQlDefinition(options) {}
+  std::string print() const override;
+};
+
+}  // namespace zareva::generator::graphql

@@ -1,0 +1,118 @@
+#include "generator/graphql/graphql_generator.h"
+
+#include "generator/graphql/graphql_elements.h"
+#include "generator/util/pruning.h"
+#include "schemaview/class_view.h"
+#include "schemaview/schema_view.h"
+
+namespace zareva::generator::graphql {
+
+using Definitions = std::vector<std::unique_ptr<const GraphQlDefinition>>;
+
+namespace {
+
+bool abstractOrMixin(const schemaview::ClassView& cls) { return cls.inner().abstract() || cls.inner().mixin(); }
+
+// is_a first, then the mixins in their order; names the view lacks are left out.
+std::vector<const schemaview::ClassView*> parentsInOrder(const schemaview::ClassView& cls,
+                                                         const schemaview::SchemaView& view) {
+  std::vector<const schemaview::ClassView*> out;
+  const auto& d = cls.inner();
+  if (d.isA()) {
+    if (const auto* parent = view.classes().find(d.isA()->name())) out.push_back(parent);
+  }
+  for (const auto& mixin : d.mixins()) {
+    if (const auto* parent = view.classes().find(mixin.name())) out.push_back(parent);
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& GraphQlGenerator::concreteInheritance() const {
+  if (!concreteInheritance_) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, cls] : view_.classes()) {
+      for (const auto* parent : parentsInOrder(*cls, view_)) {
+        if (!abstractOrMixin(*parent)) names.insert(parent->inner().name());
+      }
+    }
+    concreteInheritance_ = std::move(names);
+  }
+  return *concreteInheritance_;
+}
+
+std::string GraphQlGenerator::splitInterfaceName(const schemaview::ClassView& cls) {
+  return escaped(cls.aliasedName()) + "Interface";
+}
+
+std::string GraphQlGenerator::getInterfaceName(const schemaview::ClassView& cls) const {
+  return concreteInheritance().contains(cls.inner().name()) ? splitInterfaceName(cls) : escaped(cls.aliasedName());
+}
+
+void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
+                                     Definitions& out) const {
+  if (cls.isAny()) return;
+  auto fields = std::make_shared<std::vector<GraphQlField>>();
+  for (const auto& [name, attribute] : cls.attributeViews()) {
+    std::string range;
+    if (const auto* type = dynamic_cast<const schemaview::TypeAttributeView*>(attribute.get())) {
+      range = remappedType(type->typeView());
+    } else if (const auto* e = dynamic_cast<const schemaview::EnumAttributeView*>(attribute.get())) {
+      range = escaped(e->enumView().aliasedName());
+    } else if (const auto* c = dynamic_cast<const schemaview::ClassAttributeView*>(attribute.get())) {
+      range = getInterfaceName(c->classView());
+    } else {
+      range = "Any";
+    }
+    fields->emplace_back(*attribute, std::move(range), options);
+  }
+  const GraphQlFields shared = std::move(fields);
+  std::vector<std::string> interfaces;
+  for (const auto* parent : parentsInOrder(cls, view_)) interfaces.push_back(getInterfaceName(*parent));
+  if (abstractOrMixin(cls)) {
+    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, interfaces, std::nullopt, options));
+  } else if (concreteInheritance().contains(cls.inner().name())) {
+    const std::string own = splitInterfaceName(cls);
+    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, interfaces, own, options));
+    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, std::vector<std::string>{own}, options));
+  } else {
+    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, interfaces, options));
+  }
+}
+
+Definitions GraphQlGenerator::generate(const GraphQlGeneratorOptions& options) const {
+  const auto query = util::derivedQuery(options.pruningMode, true, view_);
+  Definitions out;
+  bool any = false;
+  for (const auto& [name, cls] : view_.classes()) {
+    if (!query->reachable(cls->inner())) continue;
+    any = any || cls->isAny();
+    generateClass(*cls, options, out);
+  }
+  if (any) out.push_back(std::make_unique<GraphQlAnyScalarDefinition>(options));
+  for (const auto& [name, e] : view_.enums()) {
+    if (!query->reachable(e->inner())) continue;
+    std::vector<GraphQlEnumValueDefinition> values;
+    for (const auto& derived : e->derivedValues()) values.emplace_back(derived.value, options);
+    out.push_back(std::make_unique<GraphQlEnumDefinition>(*e, std::move(values), options));
+  }
+  for (const auto& [name, type] : view_.types()) {
+    if (query->reachable(type->inner()) && !remapToBuiltin(*type)) {
+      out.push_back(std::make_unique<GraphQlScalarDefinition>(*type, options));
+    }
+  }
+  return out;
+}
+
+void GraphQlGenerator::writeChars(util::Utf8ByteSink& sink, const GraphQlGeneratorOptions& options) const {
+  sink.append("# GENERATED FROM ZAREVA\n\n");
+  const Definitions definitions = generate(options);
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    if (i > 0) sink.append("\n\n");
+    sink.append(util::trimmed(definitions[i]->print()));
+  }
+  sink.append("\n");
+}
+
+}  // namespace zareva::generator::graphql
