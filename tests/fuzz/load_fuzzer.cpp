@@ -36,6 +36,7 @@ const Export kDocumentExports[] = {
     {"zareva_scala", zareva_scala},
     {"zareva_er_diagram", zareva_er_diagram},
     {"zareva_frictionless", zareva_frictionless},
+    {"zareva_graphql", zareva_graphql},
 };
 
 zareva_thread* thread = nullptr;

@@ -1,0 +1,330 @@
+// zareva_graphql through the C interface: goldens, the class translation, names, type mapping,
+// descriptions, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "case_names.h"
+#include "generator/c_api_support.h"
+
+namespace zareva::generator::graphql {
+namespace {
+
+using testsupport::CApi;
+using testsupport::readTestData;
+
+const std::string kHeader = "# GENERATED FROM ZAREVA\n\n";
+const std::string kStub = "{\n  \"Empty class stub\"\n  _: String\n}";
+
+const std::string kPreamble =
+    "id: https://example.org/t\n"
+    "name: t\n"
+    "prefixes:\n"
+    "  zareva: https://w3id.org/zareva/\n"
+    "  ex: https://example.org/t/\n"
+    "default_prefix: ex\n"
+    "default_range: string\n"
+    "imports:\n"
+    "  - zareva:types\n";
+
+// The document of a schema made of the preamble and `body`, or "error: " and the error text.
+std::string graphql(const std::string& body, const char* options = nullptr) {
+  CApi api;
+  return api.call(zareva_graphql, api.load(kPreamble + body), options);
+}
+
+// The definitions alone: the document without its header and final line feed.
+std::string definitions(const std::string& body, const char* options = nullptr) {
+  const std::string document = graphql(body, options);
+  if (document.rfind(kHeader, 0) != 0 || document.back() != '\n') return document;
+  return document.substr(kHeader.size(), document.size() - kHeader.size() - 1);
+}
+
+// The document against tests/data/graphql/<golden> (ZAREVA_UPDATE_GOLDENS=1 rewrites it), and
+// a copy below the build folder for the GraphQL tools.
+void expectGolden(const std::string& document, const std::string& golden) {
+  const std::filesystem::path path = std::filesystem::path(ZAREVA_TEST_DATA) / "graphql" / golden;
+  if (std::getenv("ZAREVA_UPDATE_GOLDENS") != nullptr) std::ofstream(path, std::ios::binary) << document;
+  const std::filesystem::path out = std::filesystem::path(ZAREVA_TEST_OUTPUT) / "graphql";
+  std::filesystem::create_directories(out);
+  std::ofstream(out / golden, std::ios::binary) << document;
+  EXPECT_EQ(document, readTestData("graphql/" + golden));
+}
+
+TEST(GraphQlDocument, NothingCoveredIsTheHeaderAndALineFeed) {
+  CApi api;
+  EXPECT_EQ(api.call(zareva_graphql, api.load(readTestData("graphql/nothing.yaml")), nullptr),
+            "# GENERATED FROM ZAREVA\n\n\n");
+}
+
+struct GoldenCase {
+  const char* fixture;
+  const char* options;
+  const char* golden;
+};
+
+class GraphQlGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GraphQlGolden, WritesTheDocument) {
+  CApi api;
+  const std::int64_t handle =
+      GetParam().fixture[0] == '\0'
+          ? api.load(kPreamble)
+          : api.load(readTestData(std::string("graphql/") + GetParam().fixture));
+  expectGolden(api.call(zareva_graphql, handle, GetParam().options), GetParam().golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, GraphQlGolden,
+    testing::Values(GoldenCase{"document.yaml", nullptr, "document.graphql"},
+                    GoldenCase{"document.yaml", R"({"metadataLanguage": "de", "pruningMode": "skip"})",
+                               "document_skip.graphql"},
+                    GoldenCase{"", R"({"pruningMode": "skip"})", "types_skip.graphql"}),
+    test::namedBy([](const GoldenCase& c) { return c.golden; }));
+
+// Forms that GraphQL tools refuse but that are written as they are; the external checks hold
+// each golden to graphql-js's message.
+struct KeptCase {
+  const char* golden;
+  const char* body;
+};
+
+class GraphQlKeptForm : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(GraphQlKeptForm, IsWrittenAsItStands) {
+  expectGolden(graphql(GetParam().body, R"({"pruningMode": "skip"})"), GetParam().golden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, GraphQlKeptForm,
+    testing::Values(
+        KeptCase{"kept_direct_parents.graphql",
+                 "classes:\n  A:\n    abstract: true\n  B:\n    abstract: true\n    is_a: A\n  C:\n    is_a: B\n"},
+        KeptCase{"kept_stub_interface.graphql",
+                 "classes:\n  A:\n    abstract: true\n  B:\n    is_a: A\n    attributes:\n      x:\n"},
+        KeptCase{"kept_empty_enum.graphql", "enums:\n  E:\n"},
+        KeptCase{"kept_reserved_value.graphql", "enums:\n  E:\n    permissible_values:\n      'true':\n"},
+        KeptCase{"kept_repeated_name.graphql", "classes:\n  a b:\n  a_b:\n"}),
+    test::namedBy([](const KeptCase& c) { return c.golden; }));
+
+TEST(GraphQlDocument, MetamodelDocumentsAreWrittenAndRepeatable) {
+  CApi api;
+  const std::int64_t handle = api.load(
+      "id: https://example.org/m\nname: m\nprefixes:\n  zareva: https://w3id.org/zareva/\nimports:\n  - zareva:meta\n");
+  for (const std::string mode : {"skip", "schema"}) {
+    const std::string optionsText = R"({"pruningMode": ")" + mode + "\"}";
+    const char* options = optionsText.c_str();
+    const std::string document = api.call(zareva_graphql, handle, options);
+    ASSERT_EQ(document.rfind(kHeader, 0), 0U) << document.substr(0, 300);
+    EXPECT_EQ(document, api.call(zareva_graphql, handle, options));
+    const std::filesystem::path out = std::filesystem::path(ZAREVA_TEST_OUTPUT) / "graphql";
+    std::filesystem::create_directories(out);
+    std::ofstream(out / ("meta_" + mode + ".graphql"),
+                  std::ios::binary)
+        << document;
+  }
+}
+
+struct TranslationCase {
+  const char* name;
+  const char* body;
+  const char* options;
+  std::string expected;
+};
+
+class GraphQlTranslation : public testing::TestWithParam<TranslationCase> {};
+
+TEST_P(GraphQlTranslation, GivesTheDefinitions) {
+  EXPECT_EQ(definitions(GetParam().body, GetParam().options), GetParam().expected);
+}
+
+const TranslationCase kTranslations[] = {
+    {"anyClass", "classes:\n  A:\n    class_uri: zareva:Any\n", nullptr,
+     "\"Scalar definition for a zareva:Any class\"\nscalar Any"},
+    {"anyRangeAndTwoAnyClasses",
+     "classes:\n  A:\n    class_uri: zareva:Any\n  B:\n    class_uri: zareva:Any\n  C:\n    attributes:\n"
+     "      x:\n        range: A\n",
+     nullptr, "type C  {\n  x: Any\n}\n\n\"Scalar definition for a zareva:Any class\"\nscalar Any"},
+    {"anyClassNotReached", "classes:\n  A:\n    class_uri: zareva:Any\n  C:\n", R"({"pruningMode": {"treeRoot": "C"}})",
+     "type C  " + kStub},
+    {"abstractExtended",
+     "classes:\n  A:\n    abstract: true\n    attributes:\n      x:\n        range: integer\n  B:\n    is_a: A\n"
+     "  R:\n    attributes:\n      a:\n        range: A\n",
+     nullptr, "interface A  {\n  x: Int\n}\n\ntype B implements A {\n  x: Int\n}\n\ntype R  {\n  a: A\n}"},
+    {"mixin", "classes:\n  M:\n    mixin: true\n  C:\n    mixins: [M]\n", nullptr,
+     "interface M  " + kStub + "\n\ntype C implements M " + kStub},
+    {"abstractMixin", "classes:\n  M:\n    mixin: true\n    abstract: true\n", nullptr, "interface M  " + kStub},
+    {"split",
+     "classes:\n  P:\n    attributes:\n      x:\n  E:\n    is_a: P\n  R:\n    attributes:\n      p:\n"
+     "        range: P\n        required: true\n",
+     nullptr,
+     "interface PInterface  {\n  x: String\n}\n\ntype P implements PInterface {\n  x: String\n}\n\n"
+     "type E implements PInterface {\n  x: String\n}\n\ntype R  {\n  p: PInterface!\n}"},
+    {"splitSubclassPruned", "classes:\n  P:\n    attributes:\n      x:\n  E:\n    is_a: P\n",
+     R"({"pruningMode": {"treeRoot": "P"}})",
+     "interface PInterface  {\n  x: String\n}\n\ntype P implements PInterface {\n  x: String\n}"},
+    {"splitByConcreteMixin", "classes:\n  M:\n  C:\n    mixins: [M]\n", nullptr,
+     "interface MInterface  " + kStub + "\n\ntype M implements MInterface " + kStub +
+         "\n\ntype C implements MInterface " + kStub},
+    {"splitByAbstractChild", "classes:\n  P:\n  A:\n    is_a: P\n    abstract: true\n", nullptr,
+     "interface PInterface  " + kStub + "\n\ntype P implements PInterface " + kStub +
+         "\n\ninterface A implements PInterface " + kStub},
+    {"splitWithParents", "classes:\n  G:\n  P:\n    is_a: G\n  E:\n    is_a: P\n", nullptr,
+     "interface GInterface  " + kStub + "\n\ntype G implements GInterface " + kStub +
+         "\n\ninterface PInterface implements GInterface " + kStub + "\n\ntype P implements PInterface " + kStub +
+         "\n\ntype E implements PInterface " + kStub},
+    {"parentOrder",
+     "classes:\n  A:\n  M1:\n    mixin: true\n  M2:\n    abstract: true\n  C:\n    is_a: A\n    mixins: [M1, M2]\n",
+     nullptr,
+     "interface AInterface  " + kStub + "\n\ntype A implements AInterface " + kStub + "\n\ninterface M1  " + kStub +
+         "\n\ninterface M2  " + kStub + "\n\ntype C implements AInterface & M1 & M2 " + kStub},
+    {"plain", "classes:\n  C:\n", nullptr, "type C  " + kStub},
+    {"fields",
+     "classes:\n  C:\n    attributes:\n      full_name:\n        alias: fullName\n      __type:\n"
+     "        required: true\n      2nd-value:\n        multivalued: true\n      all:\n        multivalued: true\n"
+     "        required: true\n        range: boolean\n",
+     nullptr, "type C  {\n  fullName: String\n  _type: String!\n  _2nd_value: [String]!\n  all: [Boolean]!\n}"},
+    {"enums",
+     "classes:\n  C:\n    attributes:\n      s:\n        range: 2nd state\nenums:\n  2nd state:\n"
+     "    permissible_values:\n      on:\n      Off-ish:\n  unused:\n",
+     nullptr, "type C  {\n  s: _2ndState\n}\n\nenum _2ndState {\n  on\n  Off_ish\n}"},
+    {"enumWithoutValues", "classes:\n  C:\n    attributes:\n      e:\n        range: empty\nenums:\n  empty:\n", nullptr,
+     "type C  {\n  e: Empty\n}\n\nenum Empty {\n  \n}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Classes, GraphQlTranslation, testing::ValuesIn(kTranslations),
+                         test::namedBy([](const TranslationCase& c) { return c.name; }));
+
+struct TypeCase {
+  const char* name;
+  const char* definition;
+  const char* fieldType;
+  bool declared;
+};
+
+class GraphQlTypes : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(GraphQlTypes, MapOntoBuiltInOrCustomScalars) {
+  const std::string document = definitions("types:\n  " + std::string(GetParam().name) + ":\n" +
+                                           GetParam().definition + "classes:\n  C:\n    attributes:\n      v:\n" +
+                                           "        range: " + GetParam().name + "\n");
+  std::string expected = "type C  {\n  v: " + std::string(GetParam().fieldType) + "\n}";
+  if (GetParam().declared) expected += "\n\nscalar " + std::string(GetParam().fieldType);
+  EXPECT_EQ(document, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, GraphQlTypes,
+    testing::Values(TypeCase{"Age", "    typeof: integer\n", "Age", true},
+                    TypeCase{"code", "    base: NCName\n", "String", false},
+                    TypeCase{"ratio", "    base: double\n", "Float", false},
+                    TypeCase{"weight", "    base: float\n    uri: xsd:float\n", "Float", false},
+                    TypeCase{"amount", "    base: Decimal\n", "amount", true},
+                    TypeCase{"label", "    base: Str\n", "label", true},
+                    TypeCase{"__meta", "    base: str\n", "String", false},
+                    TypeCase{"__meta", "    base: URI\n", "_meta", true},
+                    TypeCase{"1size", "    base: Curie\n", "_1size", true}),
+    test::namedBy([](const TypeCase& c) { return std::string(c.name) + c.definition; }));
+
+struct ClassNameCase {
+  const char* alias;
+  bool split;
+  const char* expected;
+};
+
+class GraphQlClassNames : public testing::TestWithParam<ClassNameCase> {};
+
+TEST_P(GraphQlClassNames, NameTheDefinitionsAndReferences) {
+  std::string body = "classes:\n  person:\n";
+  if (GetParam().alias != nullptr) body += "    alias: " + std::string(GetParam().alias) + "\n";
+  if (GetParam().split) body += "  child:\n    is_a: person\n    abstract: true\n";
+  EXPECT_EQ(definitions(body).substr(0, std::string(GetParam().expected).size()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, GraphQlClassNames,
+    testing::Values(ClassNameCase{nullptr, false, "type Person  {"},
+                    ClassNameCase{nullptr, true, "interface PersonInterface  {\n  \"Empty class stub\"\n  _: String\n}"
+                                                 "\n\ntype Person implements PersonInterface {"},
+                    ClassNameCase{"the person", false, "type the_person  {"},
+                    ClassNameCase{"the person", true,
+                                  "interface the_personInterface  {\n  \"Empty class stub\"\n  _: String\n}\n\n"
+                                  "type the_person implements the_personInterface {"}),
+    test::namedBy([](const ClassNameCase& c) {
+      return std::string(c.alias != nullptr ? c.alias : "noAlias") + (c.split ? " split" : "");
+    }));
+
+struct DescriptionCase {
+  const char* name;
+  const char* description;
+  const char* language;
+  const char* block;
+};
+
+class GraphQlDescriptions : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(GraphQlDescriptions, StandAboveTheDefinition) {
+  const std::string options = std::string(R"({"metadataLanguage": ")") + GetParam().language + "\"}";
+  EXPECT_EQ(definitions("classes:\n  C:\n    description: " + std::string(GetParam().description) + "\n",
+                        options.c_str()),
+            GetParam().block + std::string("type C  ") + kStub);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GraphQlDescriptions,
+    testing::Values(DescriptionCase{"plainUnderDe", "Plain.", "de", "\"\"\"\nPlain.\n\"\"\"\n"},
+                    DescriptionCase{"enDeUnderDe", "{en: Person, de: Mensch}", "de", "\"\"\"\nMensch\n\"\"\"\n"},
+                    DescriptionCase{"enDeUnderFr", "{en: Person, de: Mensch}", "fr", ""},
+                    DescriptionCase{"enUnderEN", "{en: Person}", "EN", ""},
+                    DescriptionCase{"crlf", R"("one\r\ntwo\rthree")", "en", "\"\"\"\none\ntwo\nthree\n\"\"\"\n"},
+                    DescriptionCase{"empty", "\"\"", "en", "\"\"\"\n\n\"\"\"\n"},
+                    DescriptionCase{"leadingBlanks", R"("  indented")", "en", "\"\"\"\n  indented\n\"\"\"\n"},
+                    DescriptionCase{"trailingLineBreak", R"("ends\n")", "en", "\"\"\"\nends\n\n\"\"\"\n"},
+                    DescriptionCase{"marginLines", R"("| row\n  |x\na | b")", "en", "\"\"\"\n row\nx\na | b\n\"\"\"\n"},
+                    DescriptionCase{"tripleQuotes", R"('say """hi"""')", "en", "\"\"\"\nsay \\\"\"\"hi\\\"\"\"\n\"\"\"\n"}),
+    test::namedBy([](const DescriptionCase& c) { return c.name; }));
+
+TEST(GraphQlDescriptions, FieldAndEnumValueBlocksAreIndentedWithTheirLines) {
+  EXPECT_EQ(definitions("classes:\n  C:\n    attributes:\n      x:\n        description: \"a\\n\\nb\"\n"),
+            "type C  {\n  \"\"\"\n  a\n  \n  b\n  \"\"\"\n  x: String\n}");
+  // The value's own margin stripping keeps the blanks after "|"; the enum's finds no "|" left.
+  const std::string enumText = "enum E {\n  \"\"\"\n  a\n    b\n  \"\"\"\n  v\n}\n\n";
+  EXPECT_EQ(definitions("enums:\n  E:\n    permissible_values:\n      v:\n        description: \"a\\n  |  b\"\n",
+                        R"({"pruningMode": "skip"})")
+                .substr(0, enumText.size()),
+            enumText);
+}
+
+struct FailureCase {
+  const char* name;
+  const char* body;
+  const char* options;
+  const char* error;
+};
+
+class GraphQlFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(GraphQlFailure, ReturnsTheErrorAndNoDocument) {
+  EXPECT_EQ(graphql(GetParam().body, GetParam().options), std::string("error: ") + GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, GraphQlFailure,
+    testing::Values(
+        FailureCase{"emptyAliasInterface", "classes:\n  C:\n    abstract: true\n    alias: ''\n", nullptr,
+                    "NoSuchElementException: head of empty String"},
+        FailureCase{"emptyAliasType", "classes:\n  C:\n    alias: ''\n", nullptr,
+                    "NoSuchElementException: head of empty String"},
+        FailureCase{"unknownTreeRoot", "classes:\n  C:\n", R"({"pruningMode": {"treeRoot": "Nope"}})",
+                    "Could not find class 'Nope' defined as the tree root override"},
+        FailureCase{"invalidRange", "slots:\n  s:\nclasses:\n  C:\n    attributes:\n      x:\n        range: s\n",
+                    nullptr, "Invalid range: C.x -> s"},
+        FailureCase{"nullPruningMode", "classes:\n  C:\n", R"({"pruningMode": null})",
+                    "malformed options: expected '\"', offset: 0x00000010"}),
+    test::namedBy([](const FailureCase& c) { return c.name; }));
+
+}  // namespace
+}  // namespace zareva::generator::graphql
