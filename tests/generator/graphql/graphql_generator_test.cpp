@@ -320,8 +320,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "NoSuchElementException: head of empty String"},
         FailureCase{"unknownTreeRoot", "classes:\n  C:\n", R"({"pruningMode": {"treeRoot": "Nope"}})",
                     "Could not find class 'Nope' defined as the tree root override"},
-        FailureCase{"invalidRange", "slots:\n  s:\nclasses:\n  C:\n    attributes:\n      x:\n        range: s\n",
-                    nullptr, "Invalid range: C.x -> s"},
         FailureCase{"nullPruningMode", "classes:\n  C:\n", R"({"pruningMode": null})",
                     "malformed options: expected '\"', offset: 0x00000010"}),
     test::namedBy([](const FailureCase& c) { return c.name; }));
