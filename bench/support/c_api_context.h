@@ -1,11 +1,12 @@
 #pragma once
 
 // What the benchmarks of exports share: the two schemas they run on, a runtime context of their
-// own, and the load that each export's time is set beside.
+// own, the load that each export's time is set beside, and the timed export.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "support/generated_schema.h"
 #include "zareva/zareva.h"
@@ -49,6 +50,36 @@ inline void loadStringBenchmark(benchmark::State& state) {
     if (handle == 0) break;
     zareva_close(context.thread, handle);
   }
+}
+
+using DocumentExport = char* (*)(zareva_thread*, std::int64_t, const char*, char**);
+
+// One export on one schema. Each iteration generates from a freshly loaded schema, so that no
+// view has computed its derived members yet (as for a host that asks once per load); the load
+// itself is not timed.
+inline void exportBenchmark(benchmark::State& state, DocumentExport document, const char* options) {
+  CApiContext context;
+  const std::string& text = exportSchemaText(static_cast<int>(state.range(0)));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::int64_t handle = context.load(state, text);
+    state.ResumeTiming();
+    if (handle == 0) break;
+    char* error = nullptr;
+    char* output = document(context.thread, handle, options, &error);
+    if (output == nullptr) {
+      state.SkipWithError(error);
+      zareva_free(context.thread, error);
+      break;
+    }
+    bytes = std::string_view(output).size();
+    state.PauseTiming();
+    zareva_free(context.thread, output);
+    zareva_close(context.thread, handle);
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::to_string(bytes) + " bytes");
 }
 
 }  // namespace zareva::bench

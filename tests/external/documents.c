@@ -6,6 +6,7 @@
  *   documents OUT_DIR examples/person.yaml
  *   -> OUT_DIR/{meta,person}_{rdfs,shacl}.{ttl,nt}, OUT_DIR/{meta,person}_scala.json,
  *      OUT_DIR/{meta,person}_er{,.skip}.mmd, OUT_DIR/{meta,person}_frictionless.json,
+ *      OUT_DIR/{meta,person}_graphql{,.skip}.graphql,
  *      OUT_DIR/refused/{no_fields,no_values}_frictionless.json
  * Exit status 0 when every document was written. */
 #include <stdint.h>
@@ -31,6 +32,8 @@ static const document kDocuments[] = {
     {zareva_er_diagram, NULL, "_er.mmd"},
     {zareva_er_diagram, "{\"pruningMode\": \"skip\"}", "_er.skip.mmd"},
     {zareva_frictionless, NULL, "_frictionless.json"},
+    {zareva_graphql, NULL, "_graphql.graphql"},
+    {zareva_graphql, "{\"pruningMode\": \"skip\"}", "_graphql.skip.graphql"},
 };
 
 static const document kPackage = {zareva_frictionless, NULL, "_frictionless.json"};

@@ -2,9 +2,6 @@
 // descriptions, and the refusals.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "case_names.h"
@@ -43,15 +40,8 @@ std::string definitions(const std::string& body, const char* options = nullptr) 
   return document.substr(kHeader.size(), document.size() - kHeader.size() - 1);
 }
 
-// The document against tests/data/graphql/<golden> (ZAREVA_UPDATE_GOLDENS=1 rewrites it), and
-// a copy below the build folder for the GraphQL tools.
 void expectGolden(const std::string& document, const std::string& golden) {
-  const std::filesystem::path path = std::filesystem::path(ZAREVA_TEST_DATA) / "graphql" / golden;
-  if (std::getenv("ZAREVA_UPDATE_GOLDENS") != nullptr) std::ofstream(path, std::ios::binary) << document;
-  const std::filesystem::path out = std::filesystem::path(ZAREVA_TEST_OUTPUT) / "graphql";
-  std::filesystem::create_directories(out);
-  std::ofstream(out / golden, std::ios::binary) << document;
-  EXPECT_EQ(document, readTestData("graphql/" + golden));
+  testsupport::expectGolden(document, "graphql/" + golden);
 }
 
 TEST(GraphQlDocument, NothingCoveredIsTheHeaderAndALineFeed) {
@@ -110,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeptCase{"kept_repeated_name.graphql", "classes:\n  a b:\n  a_b:\n"}),
     test::namedBy([](const KeptCase& c) { return c.golden; }));
 
-TEST(GraphQlDocument, MetamodelDocumentsAreWrittenAndRepeatable) {
+TEST(GraphQlDocument, MetamodelDocumentsAreRepeatable) {
   CApi api;
   const std::int64_t handle = api.load(
       "id: https://example.org/m\nname: m\nprefixes:\n  zareva: https://w3id.org/zareva/\nimports:\n  - zareva:meta\n");
@@ -120,11 +110,6 @@ TEST(GraphQlDocument, MetamodelDocumentsAreWrittenAndRepeatable) {
     const std::string document = api.call(zareva_graphql, handle, options);
     ASSERT_EQ(document.rfind(kHeader, 0), 0U) << document.substr(0, 300);
     EXPECT_EQ(document, api.call(zareva_graphql, handle, options));
-    const std::filesystem::path out = std::filesystem::path(ZAREVA_TEST_OUTPUT) / "graphql";
-    std::filesystem::create_directories(out);
-    std::ofstream(out / ("meta_" + mode + ".graphql"),
-                  std::ios::binary)
-        << document;
   }
 }
 
