@@ -183,6 +183,16 @@ const TranslationCase kTranslations[] = {
 INSTANTIATE_TEST_SUITE_P(Classes, GraphQlTranslation, testing::ValuesIn(kTranslations),
                          test::namedBy([](const TranslationCase& c) { return c.name; }));
 
+// The subclass lives in an imported schema that the default mode leaves out: the root's class is
+// split all the same.
+TEST(GraphQlTranslation, SplitByAnImportedSubclass) {
+  CApi api;
+  const std::int64_t handle = api.load(kPreamble + "  - sub\nclasses:\n  P:\n    attributes:\n      x:\n",
+                                       {{"sub", "id: https://example.org/sub\nname: sub\nclasses:\n  E:\n    is_a: P\n"}});
+  EXPECT_EQ(api.call(zareva_graphql, handle, nullptr),
+            kHeader + "interface PInterface  {\n  x: String\n}\n\ntype P implements PInterface {\n  x: String\n}\n");
+}
+
 struct TypeCase {
   const char* name;
   const char* definition;
@@ -308,6 +318,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"nullPruningMode", "classes:\n  C:\n", R"({"pruningMode": null})",
                     "malformed options: expected '\"', offset: 0x00000010"}),
     test::namedBy([](const FailureCase& c) { return c.name; }));
+
+// Loads refuse a slot named as a range, but not one named as the default range.
+TEST(GraphQlFailure, InvalidDefaultRange) {
+  CApi api;
+  const std::int64_t handle = api.load(
+      "id: https://example.org/r\nname: r\ndefault_range: s\nslots:\n  s:\nclasses:\n  C:\n    attributes:\n      x:\n");
+  EXPECT_EQ(api.call(zareva_graphql, handle, nullptr), "error: Invalid range: C.x -> s");
+}
 
 }  // namespace
 }  // namespace zareva::generator::graphql
