@@ -79,13 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
 // each golden to graphql-js's message.
 struct KeptCase {
   const char* golden;
-  const char* body;
+  std::string body;
 };
+
+// Only enums that a covered class reaches are written.
+const std::string kEnumUser = "classes:\n  C:\n    attributes:\n      e:\n        range: E\n";
 
 class GraphQlKeptForm : public testing::TestWithParam<KeptCase> {};
 
 TEST_P(GraphQlKeptForm, IsWrittenAsItStands) {
-  expectGolden(graphql(GetParam().body, R"({"pruningMode": "skip"})"), GetParam().golden);
+  expectGolden(graphql(GetParam().body), GetParam().golden);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "classes:\n  A:\n    abstract: true\n  B:\n    abstract: true\n    is_a: A\n  C:\n    is_a: B\n"},
         KeptCase{"kept_stub_interface.graphql",
                  "classes:\n  A:\n    abstract: true\n  B:\n    is_a: A\n    attributes:\n      x:\n"},
-        KeptCase{"kept_empty_enum.graphql", "enums:\n  E:\n"},
-        KeptCase{"kept_reserved_value.graphql", "enums:\n  E:\n    permissible_values:\n      'true':\n"},
+        KeptCase{"kept_empty_enum.graphql", kEnumUser + "enums:\n  E:\n"},
+        KeptCase{"kept_reserved_value.graphql", kEnumUser + "enums:\n  E:\n    permissible_values:\n      'true':\n"},
         KeptCase{"kept_repeated_name.graphql", "classes:\n  a b:\n  a_b:\n"}),
     test::namedBy([](const KeptCase& c) { return c.golden; }));
 
