@@ -115,6 +115,8 @@ Nested<SlotDefinitionImpl> merge(const Nested<SlotDefinitionImpl>& self,
   S::forEachFieldType([&]<class T, std::size_t I>() {
     constexpr Rule rule = ruleOf(S::kFields[I], kInheritedOnly);
     if constexpr (rule != Rule::Keep) {
+      // Every rule keeps self's value where other's is absent.
+      if (!other.has(I)) return;
       auto merged = [&] {
         if constexpr (rule == Rule::Range)
           return mergeRange(self->get<T>(I), other.get<T>(I), combineRange);
