@@ -1,5 +1,6 @@
 #include "metamodel/record_body.h"
 
+#include <bit>
 #include <new>
 
 #include "metamodel/record.h"
@@ -120,10 +121,15 @@ Body* bodyOf(const RecordLayout& layout, void* const* values) {
 BodyBuilder::BodyBuilder(const RecordLayout& layout, const std::uint64_t* candidates)
     : layout_(layout) {
   std::size_t capacity = 0, bytes = 0;
-  for (std::size_t i = 0; i < layout.fields.size(); ++i) {
-    if (!hasBit(candidates, i) || layout.ops[i]->flag) continue;
-    ++capacity;
-    bytes += layout.ops[i]->size;
+  for (std::size_t w = 0; w < layout.words; ++w) {
+    for (std::uint64_t bits = candidates[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      if (i >= layout.fields.size()) break;  // candidates may name every field there could be
+      const FieldOps& ops = *layout.ops[i];
+      if (ops.flag) continue;
+      ++capacity;
+      bytes += ops.size;
+    }
   }
   end_ = valuesStart(layout.words, capacity);
   allocated_ = end_ + bytes;
@@ -143,15 +149,25 @@ void BodyBuilder::moveFrom(std::size_t i, void* from) {
 }
 
 void BodyBuilder::copyFields(const Body* from, std::size_t begin, std::size_t end) {
-  eachField(layout_, from, [&](std::size_t i, const void* value) {
-    if (i < begin || i >= end || value == nullptr) return;
-    if (layout_.ops[i]->flag) {
-      setFlag(i);
-    } else {
-      layout_.ops[i]->copyTo(next(), value);
-      commit(i);
+  if (from == nullptr) return;
+  // Visits only the fields that `from` holds: most records hold a few of many.
+  std::size_t rank = 0;  // of the stored value of the field visited next
+  for (std::size_t w = 0; w < layout_.words && w * 64 < end; ++w) {
+    for (std::uint64_t bits = bitsOf(from)[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      if (i >= end) return;
+      const bool flag = layout_.ops[i]->flag;
+      if (i >= begin) {
+        if (flag) {
+          setFlag(i);
+        } else {
+          layout_.ops[i]->copyTo(next(), reinterpret_cast<const char*>(from) + offsetsOf(from, layout_.words)[rank]);
+          commit(i);
+        }
+      }
+      if (!flag) ++rank;
     }
-  });
+  }
 }
 
 void* BodyBuilder::next() { return reinterpret_cast<char*>(body_) + end_; }
