@@ -31,7 +31,9 @@
 // `Values`, so a record of a type that cannot be default-made (a Uri, say) must be given them.
 // Equality, hash, text form and positional access (productElement) are declared for each record
 // type here and defined once, generically, in records.cpp.
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -154,6 +156,32 @@ R makeRecord(F&& make) {
   R::forEachFieldType([&]<class T, std::size_t I>() {
     b.template make<T>(I, [&]() -> T { return make.template operator()<T, I>(); });
   });
+  return R(detail::AdoptBody{}, std::move(b).finish());
+}
+
+// A copy of r in which the named fields (given in declared order) take the values given, and
+// every other field is r's own. Unlike `with`, it copies only the fields r holds:
+//
+//   using Id = SlotDefinitionImpl::Id;
+//   SlotDefinitionImpl t = withFields<Id::name, Id::required>(s, std::string("n"), true);
+template <auto... Fields, Record R, class... V>
+  requires(sizeof...(Fields) > 0 && sizeof...(Fields) == sizeof...(V))
+R withFields(const R& r, V&&... values) {
+  constexpr std::size_t ids[] = {static_cast<std::size_t>(Fields)...};
+  static_assert(std::adjacent_find(std::begin(ids), std::end(ids), std::greater_equal<>()) == std::end(ids),
+                "each field once, in declared order");
+  std::uint64_t candidates[R::kWords];
+  for (std::size_t w = 0; w < R::kWords; ++w) candidates[w] = r.body() ? detail::bitsOf(r.body())[w] : 0;
+  for (std::size_t i : ids) candidates[i / 64] |= std::uint64_t{1} << (i % 64);
+  detail::BodyBuilder b(R::layout(), candidates);
+  std::size_t copied = 0;
+  auto put = [&]<std::size_t I>(auto&& value) {
+    b.copyFields(r.body(), copied, I);
+    b.template put<FieldType<R, I>>(I, FieldType<R, I>(std::forward<decltype(value)>(value)));
+    copied = I + 1;
+  };
+  (put.template operator()<static_cast<std::size_t>(Fields)>(std::forward<V>(values)), ...);
+  b.copyFields(r.body(), copied, productArity<R>());
   return R(detail::AdoptBody{}, std::move(b).finish());
 }
 

@@ -74,7 +74,7 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
     const SlotView* identifier = nullptr;
   };
   const InducedSlots& inducedSlots() const;
-  std::shared_ptr<const SlotView> derivedSlot(const SlotUsageWalk& usage, const std::string& name,
+  std::shared_ptr<const SlotView> derivedSlot(SlotUsageWalk& usage, const std::string& name,
                                               const ElementView& owner) const;
   bool isSlotFromAttributes(const std::string& name) const;
   std::shared_ptr<const AttributeView> attributeView(const std::shared_ptr<const SlotView>& slot) const;

@@ -1,5 +1,6 @@
 // The induced slots of a class: every slot it has, each merged as the class sees it.
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "schemaview/class_view.h"
@@ -23,7 +24,7 @@ const Nested<SlotDefinitionImpl>& blankSlot() {
 
 const ClassView::InducedSlots& ClassView::inducedSlots() const {
   return inducedSlots_.get([&] {
-    const SlotUsageWalk usage(sv(), inner());
+    SlotUsageWalk usage(sv(), inner());
     NameIndex<SlotView>::Builder slots;
     const SlotView* identifier = nullptr;
     // The first occurrence of a name fixes its place and its owner; the last identifier wins.
@@ -50,7 +51,7 @@ bool ClassView::hasIdentifier() const {
   return hasIdentifier_.get([&] { return identifier() != nullptr; });
 }
 
-std::shared_ptr<const SlotView> ClassView::derivedSlot(const SlotUsageWalk& usage,
+std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage,
                                                        const std::string& name,
                                                        const ElementView& owner) const {
   Nested<SlotDefinitionImpl> merged = usage.apply(blankSlot(), name);
@@ -61,12 +62,11 @@ std::shared_ptr<const SlotView> ClassView::derivedSlot(const SlotUsageWalk& usag
     for (std::size_t i = 1; i < ancestors.size(); ++i)
       merged = metamodel::combineInherited(merged, ancestors[i]->inner(), keepFirstRange());
   }
-  SlotDefinitionImpl induced = merged->with([&](auto& v) {
-    v.slotUri = SlotView::uri(v.slotUri, name, owner);
-    v.name = name;
-    v.required = v.required || v.key || v.identifier;
-    v.inlined = v.inlined || v.inlinedAsList;
-  });
+  const SlotDefinitionImpl& m = *merged;
+  using Id = SlotDefinitionImpl::Id;
+  SlotDefinitionImpl induced = metamodel::withFields<Id::name, Id::slotUri, Id::required, Id::inlined>(
+      m, name, std::optional(SlotView::uri(m.slotUri(), name, owner)),
+      m.required() || m.key() || m.identifier(), m.inlined() || m.inlinedAsList());
   return std::make_shared<const SlotView>(std::move(induced), owner.definingSchema(), sv());
 }
 
