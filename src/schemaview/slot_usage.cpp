@@ -83,24 +83,38 @@ std::unordered_set<const ClassView*> classesOnCycles(const Parents& start) {
   return cyclic;
 }
 
-struct MemoKey {
-  const ClassView* view;
-  const SlotDefinitionImpl* entry;
-  bool operator==(const MemoKey&) const = default;
-};
-struct MemoKeyHash {
-  std::size_t operator()(const MemoKey& k) const noexcept {
-    return std::hash<const void*>{}(k.view) * 31 + std::hash<const void*>{}(k.entry);
-  }
-};
-// The record a subtree was entered with and the one it gave. Neither is kept alive: an entry
-// whose records have gone is stale (its address may now be another record's) and is walked
-// again, so a walk that keeps making new records holds only those on its path.
-struct MemoEntry {
-  std::weak_ptr<const SlotDefinitionImpl> entry, result;
+}  // namespace
+
+struct SlotUsageWalk::Frame {
+  std::size_t position;  // in reachable_, or kStart
+  const Parents* next;
+  std::size_t done = 0;
+  Nested<SlotDefinitionImpl> entry;
 };
 
-}  // namespace
+// What one apply works in, kept for the next: a class with many slots walks once per slot.
+struct SlotUsageWalk::Scratch {
+  struct MemoKey {
+    const ClassView* view;
+    const SlotDefinitionImpl* entry;
+    bool operator==(const MemoKey&) const = default;
+  };
+  struct MemoKeyHash {
+    std::size_t operator()(const MemoKey& k) const noexcept {
+      return std::hash<const void*>{}(k.view) * 31 + std::hash<const void*>{}(k.entry);
+    }
+  };
+  // The record a subtree was entered with and the one it gave. Neither is kept alive: an entry
+  // whose records have gone is stale (its address may now be another record's) and is walked
+  // again, so a walk that keeps making new records holds only those on its path.
+  struct MemoEntry {
+    std::weak_ptr<const SlotDefinitionImpl> entry, result;
+  };
+  std::vector<char> relevant, onPath;
+  std::vector<std::size_t> marking;
+  std::vector<Frame> frames;
+  std::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo;
+};
 
 const metamodel::CombineRange& keepFirstRange() {
   static const metamodel::CombineRange keepFirst = [](const metamodel::RangeRef& a,
@@ -109,7 +123,10 @@ const metamodel::CombineRange& keepFirstRange() {
 }
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
-    : sv_(sv), cls_(cls), startParents_(namedParents(cls, sv.classes())) {
+    : sv_(sv),
+      cls_(cls),
+      startParents_(namedParents(cls, sv.classes())),
+      scratch_(std::make_unique<Scratch>()) {
   reachable_ = closure(startParents_, [](const ClassView* v) -> const Parents& { return v->parents(); },
                        [](const ClassView* v) { return v; });
   position_.reserve(reachable_.size());
@@ -122,38 +139,39 @@ SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cl
     for (const auto& [name, entry] : k.attributes()) mentions_[name].push_back(i);
   }
   cyclic_ = classesOnCycles(startParents_);
+  for (std::size_t i = 0; i < reachable_.size(); ++i)
+    if (reachable_[i]->name() == cls.name()) startPosition_ = i;
+  scratch_->frames.reserve(reachable_.size() + 1);
 }
 
-std::vector<char> SlotUsageWalk::mentioning(std::string_view slotName) const {
-  std::vector<char> marked(reachable_.size(), 0);
+SlotUsageWalk::~SlotUsageWalk() = default;
+
+void SlotUsageWalk::markMentioning(std::string_view slotName) {
+  Scratch& w = *scratch_;
+  w.relevant.assign(reachable_.size(), 0);
   const auto found = mentions_.find(slotName);
-  if (found == mentions_.end()) return marked;
-  std::vector<std::size_t> stack;
+  if (found == mentions_.end()) return;
+  std::vector<std::size_t>& stack = w.marking;
   for (std::size_t i : found->second)
-    if (!marked[i]) marked[i] = 1, stack.push_back(i);
+    if (!w.relevant[i]) w.relevant[i] = 1, stack.push_back(i);
   while (!stack.empty()) {
     const std::size_t i = stack.back();
     stack.pop_back();
     for (std::size_t child : children_[i])
-      if (!marked[child]) marked[child] = 1, stack.push_back(child);
+      if (!w.relevant[child]) w.relevant[child] = 1, stack.push_back(child);
   }
-  return marked;
 }
 
 Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accumulated,
-                                                const std::string& slotName) const {
-  const std::vector<char> relevant = mentioning(slotName);
-  struct Frame {
-    const ClassView* view;  // null for the class the walk starts at
-    const ClassDefinitionImpl* cls;
-    const Parents* next;
-    std::size_t done = 0;
-    Nested<SlotDefinitionImpl> entry;
-  };
-  std::vector<Frame> stack;
-  stack.reserve(reachable_.size() + 1);
-  std::unordered_set<std::string_view> onPath;
-  std::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo;
+                                                const std::string& slotName) {
+  markMentioning(slotName);
+  Scratch& w = *scratch_;
+  // What an earlier apply left behind when it failed halfway.
+  w.frames.clear();
+  w.memo.clear();
+  w.onPath.assign(reachable_.size(), 0);
+  // The start class is on the path throughout; so is a reachable class of its name.
+  if (startPosition_ < reachable_.size()) w.onPath[startPosition_] = 1;
   std::size_t entered = 0, changes = 0;
   auto tooLarge = [&] {
     return runtime::RuntimeFailure("Slot usage of '" + slotName + "' in class '" + cls_.name() +
@@ -166,34 +184,38 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     accumulated = std::move(merged);
     if (++changes > kMaxChanges) throw tooLarge();
   };
-  auto enter = [&](const ClassView* view, const ClassDefinitionImpl& k, const Parents& next) {
+  auto enter = [&](std::size_t position, const ClassDefinitionImpl& k, const Parents& next) {
     if (++entered > kMaxEntered) throw tooLarge();
-    Frame frame{view, &k, &next, 0, accumulated};
+    Frame frame{position, &next, 0, accumulated};
     merge(k.slotUsage().find(slotName));
     merge(k.attributes().find(slotName));
-    onPath.insert(k.name());
-    stack.push_back(std::move(frame));
+    if (position != kStart) w.onPath[position] = 1;
+    w.frames.push_back(std::move(frame));
   };
-  enter(nullptr, cls_, startParents_);
-  while (!stack.empty()) {
-    Frame& top = stack.back();
+  enter(kStart, cls_, startParents_);
+  while (!w.frames.empty()) {
+    Frame& top = w.frames.back();
     if (top.done < top.next->size()) {
       const ClassView* child = (*top.next)[top.done++];
-      if (!relevant[position_.at(child)] || onPath.contains(child->name())) continue;
-      if (auto it = memo.find({child, accumulated.get()}); it != memo.end()) {
+      const std::size_t at = position_.at(child);
+      if (!w.relevant[at] || w.onPath[at]) continue;
+      if (auto it = w.memo.find({child, accumulated.get()}); it != w.memo.end()) {
         if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
           accumulated = std::move(result);
           continue;
         }
-        memo.erase(it);
+        w.memo.erase(it);
       }
-      enter(child, child->inner(), child->parents());
+      enter(at, child->inner(), child->parents());
       continue;
     }
-    if (top.view != nullptr && !cyclic_.contains(top.view))
-      memo.insert_or_assign({top.view, top.entry.get()}, MemoEntry{top.entry, accumulated});
-    onPath.erase(top.cls->name());
-    stack.pop_back();
+    if (top.position != kStart) {
+      const ClassView* view = reachable_[top.position];
+      if (!cyclic_.contains(view))
+        w.memo.insert_or_assign({view, top.entry.get()}, Scratch::MemoEntry{top.entry, accumulated});
+      if (top.position != startPosition_) w.onPath[top.position] = 0;
+    }
+    w.frames.pop_back();
   }
   return accumulated;
 }

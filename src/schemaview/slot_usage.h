@@ -13,6 +13,7 @@
 // accumulated record: combineWith hands back the same record when nothing changes, so ladders of
 // diamonds cost what their distinct records cost. Where even that grows without bound the walk
 // fails with "Slot usage of '<slot>' in class '<class>' is too large".
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,16 +38,24 @@ class SlotUsageWalk {
   static constexpr std::size_t kMaxChanges = 10'000;
 
   SlotUsageWalk(const SchemaView& sv, const metamodel::ClassDefinitionImpl& cls);
+  ~SlotUsageWalk();
+  SlotUsageWalk(const SlotUsageWalk&) = delete;
+  SlotUsageWalk& operator=(const SlotUsageWalk&) = delete;
 
+  // Not const: the walks of one object share their working storage, so one object serves one
+  // thread at a time.
   metamodel::Nested<metamodel::SlotDefinitionImpl> apply(
-      metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated,
-      const std::string& slotName) const;
+      metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated, const std::string& slotName);
 
  private:
   using Parents = std::vector<const ClassView*>;
-  // Marks, by position in reachable_, the classes from which a class that mentions `slotName`
-  // in its slot_usage or attributes can be reached (those classes included).
-  std::vector<char> mentioning(std::string_view slotName) const;
+  struct Frame;
+  struct Scratch;
+  // Position of the start class's own frame, which no class of reachable_ has.
+  static constexpr std::size_t kStart = static_cast<std::size_t>(-1);
+  // Marks in the scratch, by position in reachable_, the classes from which a class that mentions
+  // `slotName` in its slot_usage or attributes can be reached (those classes included).
+  void markMentioning(std::string_view slotName);
 
   const SchemaView& sv_;
   const metamodel::ClassDefinitionImpl& cls_;
@@ -60,6 +69,9 @@ class SlotUsageWalk {
   // The classes reachable from cls_ that are their own ancestors: their subtrees depend on the
   // path and are never taken from the memo.
   std::unordered_set<const ClassView*> cyclic_;
+  // The reachable class that bears the start class's name (it is its own ancestor), else kStart.
+  std::size_t startPosition_ = kStart;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 }  // namespace zareva::schemaview
