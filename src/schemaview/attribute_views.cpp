@@ -11,6 +11,7 @@ namespace zareva::schemaview {
 const NameIndex<AttributeView>& ClassView::attributeViews() const {
   return attributeViews_.get([&] {
     NameIndex<AttributeView>::Builder views;
+    views.reserve(derivedAttributes().size());
     for (const auto& [name, slot] : derivedAttributes()) views.insert(name, attributeView(slot));
     return std::move(views).build();
   });

@@ -28,6 +28,17 @@ class NameIndex {
   using Entry = std::pair<std::string, Ptr>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>{}(s);
+    }
+  };
+  // Name to position in the entries.
+  using Positions = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+
+ public:
   class Builder {
    public:
     // An index built with `alwaysHashTrie` never uses insertion order.
@@ -43,25 +54,33 @@ class NameIndex {
 
     bool contains(const std::string& name) const { return positions_.count(name) != 0; }
     std::size_t size() const { return entries_.size(); }
+    void reserve(std::size_t names) {
+      entries_.reserve(names);
+      positions_.reserve(names);
+    }
 
     NameIndex build() && {
       constexpr std::size_t kSmallMapLimit = 4;
       if (alwaysHashTrie_ || entries_.size() > kSmallMapLimit) {
-        std::vector<std::string> names;
+        std::vector<std::string_view> names;
         names.reserve(entries_.size());
         for (const auto& e : entries_) names.push_back(e.first);
+        const std::vector<std::size_t> order = hashTrieOrder(names);
         std::vector<Entry> ordered;
         ordered.reserve(entries_.size());
-        for (std::size_t i : hashTrieOrder(names)) ordered.push_back(std::move(entries_[i]));
+        for (std::size_t i : order) {
+          positions_.find(entries_[i].first)->second = ordered.size();
+          ordered.push_back(std::move(entries_[i]));
+        }
         entries_ = std::move(ordered);
       }
-      return NameIndex(std::move(entries_));
+      return NameIndex(std::move(entries_), std::move(positions_));
     }
 
    private:
     bool alwaysHashTrie_;
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> positions_;
+    Positions positions_;
   };
 
   NameIndex() = default;
@@ -86,20 +105,11 @@ class NameIndex {
   const_iterator end() const { return entries_.end(); }
 
  private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-      return std::hash<std::string_view>{}(s);
-    }
-  };
-
-  explicit NameIndex(std::vector<Entry> entries) : entries_(std::move(entries)) {
-    positions_.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) positions_.emplace(entries_[i].first, i);
-  }
+  NameIndex(std::vector<Entry> entries, Positions positions)
+      : entries_(std::move(entries)), positions_(std::move(positions)) {}
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> positions_;
+  Positions positions_;
 };
 
 }  // namespace zareva::schemaview

@@ -1,7 +1,8 @@
 #include "schemaview/name_order.h"
 
 #include <algorithm>
-#include <array>
+#include <compare>
+#include <span>
 
 #include "runtime/hash.h"
 
@@ -10,22 +11,39 @@ namespace {
 
 constexpr int kLevels = 7;  // 5 bits each; the last level holds the top two bits
 
+// A name's spread hash with its trie digits reversed, so that ordering by it groups the names
+// of every trie node together, the node's branches in digit order.
 struct Item {
-  std::uint32_t hash;
+  std::uint64_t path;
   std::size_t position;
+  auto operator<=>(const Item&) const = default;
 };
 
-void visit(const std::vector<Item>& node, int level, std::vector<std::size_t>& out) {
+std::uint64_t triePath(std::uint32_t hash) {
+  std::uint64_t path = 0;
+  for (int level = 0; level < kLevels; ++level) path = (path << 5) | ((hash >> (5 * level)) & 31);
+  return path;
+}
+
+int digitAt(const Item& item, int level) {
+  return static_cast<int>((item.path >> (5 * (kLevels - 1 - level))) & 31);
+}
+
+// The items of one node, sorted: its single entries, then each sub-node in digit order.
+void visit(std::span<const Item> node, int level, std::vector<std::size_t>& out) {
   if (level == kLevels) {
     for (const Item& item : node) out.push_back(item.position);
     return;
   }
-  std::array<std::vector<Item>, 32> branches;
-  for (const Item& item : node) branches[(item.hash >> (5 * level)) & 31].push_back(item);
-  for (const auto& branch : branches)
-    if (branch.size() == 1) out.push_back(branch.front().position);
-  for (const auto& branch : branches)
-    if (branch.size() > 1) visit(branch, level + 1, out);
+  auto branchEnd = [&](std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < node.size() && digitAt(node[end], level) == digitAt(node[at], level)) ++end;
+    return end;
+  };
+  for (std::size_t at = 0, end; at < node.size(); at = end)
+    if ((end = branchEnd(at)) == at + 1) out.push_back(node[at].position);
+  for (std::size_t at = 0, end; at < node.size(); at = end)
+    if ((end = branchEnd(at)) > at + 1) visit(node.subspan(at, end - at), level + 1, out);
 }
 
 }  // namespace
@@ -39,13 +57,14 @@ std::uint32_t trieHash(std::string_view name) {
   return s;
 }
 
-std::vector<std::size_t> hashTrieOrder(const std::vector<std::string>& names) {
+std::vector<std::size_t> hashTrieOrder(const std::vector<std::string_view>& names) {
   std::vector<Item> items;
   items.reserve(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) items.push_back({trieHash(names[i]), i});
+  for (std::size_t i = 0; i < names.size(); ++i) items.push_back({triePath(trieHash(names[i])), i});
+  std::sort(items.begin(), items.end());
   std::vector<std::size_t> out;
   out.reserve(names.size());
-  if (!items.empty()) visit(items, 0, out);
+  visit(items, 0, out);
   return out;
 }
 

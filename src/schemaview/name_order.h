@@ -16,7 +16,7 @@ std::uint32_t trieHash(std::string_view name);
 // Positions of `names` (distinct, in first-insertion order) in the iteration order of a 32-way
 // hash trie: at each node its single entries by digit, then its sub-nodes by digit; names whose
 // spread hashes are equal stay in insertion order.
-std::vector<std::size_t> hashTrieOrder(const std::vector<std::string>& names);
+std::vector<std::size_t> hashTrieOrder(const std::vector<std::string_view>& names);
 
 // The iteration order of an open hash set into which `added` names went before some were
 // removed again: buckets of a power-of-two table of at least 16 that keeps its load below three
