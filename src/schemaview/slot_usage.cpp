@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -113,7 +114,9 @@ struct SlotUsageWalk::Scratch {
   std::vector<char> relevant, onPath;
   std::vector<std::size_t> marking;
   std::vector<Frame> frames;
-  std::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo;
+  // Cleared for every slot: the pool takes its entries back for the next.
+  std::pmr::unsynchronized_pool_resource memoPool;
+  std::pmr::unordered_map<MemoKey, MemoEntry, MemoKeyHash> memo{&memoPool};
 };
 
 const metamodel::CombineRange& keepFirstRange() {
@@ -217,6 +220,7 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     }
     w.frames.pop_back();
   }
+  w.memo.clear();
   return accumulated;
 }
 
