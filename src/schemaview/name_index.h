@@ -8,11 +8,11 @@
 //   NameIndex<ClassView> index = std::move(b).build();
 //   for (const auto& [name, view] : index) ...
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +21,59 @@
 
 namespace zareva::schemaview {
 
+// Entry numbers by name: an open-addressing table, probed linearly, that keeps each name's hash
+// beside its number, so that it takes one block however many names it holds. The names
+// themselves stay with the entries; `nameAt(i)` gives the name of entry i.
+class NamePositions {
+ public:
+  static constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+
+  template <class NameAt>
+  std::uint32_t find(std::string_view name, const NameAt& nameAt) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.entry == kNone) return kNone;
+      if (slot.hash == hash && nameAt(slot.entry) == name) return slot.entry;
+    }
+  }
+  // Adds entry `entry` under `name`, which the table does not hold yet.
+  void add(std::string_view name, std::uint32_t entry) {
+    reserve(count_ + 1);
+    place({std::hash<std::string_view>{}(name), entry});
+    ++count_;
+  }
+  void reserve(std::size_t names) {
+    if (2 * names <= slots_.size()) return;
+    std::size_t size = 8;
+    while (size < 2 * names) size *= 2;
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+    for (const Slot& slot : old)
+      if (slot.entry != kNone) place(slot);
+  }
+  // Entry i becomes entry renumbered[i].
+  void renumber(const std::vector<std::uint32_t>& renumbered) {
+    for (Slot& slot : slots_)
+      if (slot.entry != kNone) slot.entry = renumbered[slot.entry];
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    std::uint32_t entry = kNone;
+  };
+  std::size_t mask() const { return slots_.size() - 1; }
+  void place(const Slot& slot) {
+    std::size_t at = slot.hash & mask();
+    while (slots_[at].entry != kNone) at = (at + 1) & mask();
+    slots_[at] = slot;
+  }
+
+  std::vector<Slot> slots_;  // a power of two in size, at most half full
+  std::size_t count_ = 0;
+};
+
 template <class V>
 class NameIndex {
  public:
@@ -28,31 +81,23 @@ class NameIndex {
   using Entry = std::pair<std::string, Ptr>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
 
- private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept {
-      return std::hash<std::string_view>{}(s);
-    }
-  };
-  // Name to position in the entries.
-  using Positions = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
-
- public:
   class Builder {
    public:
     // An index built with `alwaysHashTrie` never uses insertion order.
     explicit Builder(bool alwaysHashTrie = false) : alwaysHashTrie_(alwaysHashTrie) {}
 
     void insert(std::string name, Ptr view) {
-      auto [it, fresh] = positions_.try_emplace(name, entries_.size());
-      if (fresh)
-        entries_.emplace_back(std::move(name), std::move(view));
-      else
-        entries_[it->second].second = std::move(view);
+      if (const std::uint32_t at = positions_.find(name, nameOf(entries_)); at != NamePositions::kNone) {
+        entries_[at].second = std::move(view);
+        return;
+      }
+      positions_.add(name, static_cast<std::uint32_t>(entries_.size()));
+      entries_.emplace_back(std::move(name), std::move(view));
     }
 
-    bool contains(const std::string& name) const { return positions_.count(name) != 0; }
+    bool contains(std::string_view name) const {
+      return positions_.find(name, nameOf(entries_)) != NamePositions::kNone;
+    }
     std::size_t size() const { return entries_.size(); }
     void reserve(std::size_t names) {
       entries_.reserve(names);
@@ -68,11 +113,13 @@ class NameIndex {
         const std::vector<std::size_t> order = hashTrieOrder(names);
         std::vector<Entry> ordered;
         ordered.reserve(entries_.size());
+        std::vector<std::uint32_t> renumbered(entries_.size());
         for (std::size_t i : order) {
-          positions_.find(entries_[i].first)->second = ordered.size();
+          renumbered[i] = static_cast<std::uint32_t>(ordered.size());
           ordered.push_back(std::move(entries_[i]));
         }
         entries_ = std::move(ordered);
+        positions_.renumber(renumbered);
       }
       return NameIndex(std::move(entries_), std::move(positions_));
     }
@@ -80,36 +127,40 @@ class NameIndex {
    private:
     bool alwaysHashTrie_;
     std::vector<Entry> entries_;
-    Positions positions_;
+    NamePositions positions_;
   };
 
   NameIndex() = default;
 
   const V* find(std::string_view name) const {
-    auto it = positions_.find(name);
-    return it == positions_.end() ? nullptr : entries_[it->second].second.get();
+    const Ptr* found = findShared(name);
+    return found == nullptr ? nullptr : found->get();
   }
   const Ptr* findShared(std::string_view name) const {
-    auto it = positions_.find(name);
-    return it == positions_.end() ? nullptr : &entries_[it->second].second;
+    const std::uint32_t at = positions_.find(name, nameOf(entries_));
+    return at == NamePositions::kNone ? nullptr : &entries_[at].second;
   }
   // Fails with NoSuchElement "key not found: <name>".
   const V& at(std::string_view name) const {
     if (const V* v = find(name)) return *v;
     throw runtime::NoSuchElement("key not found: " + std::string(name));
   }
-  bool contains(std::string_view name) const { return positions_.count(name) != 0; }
+  bool contains(std::string_view name) const { return findShared(name) != nullptr; }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
  private:
-  NameIndex(std::vector<Entry> entries, Positions positions)
+  static auto nameOf(const std::vector<Entry>& entries) {
+    return [&entries](std::uint32_t i) -> std::string_view { return entries[i].first; };
+  }
+
+  NameIndex(std::vector<Entry> entries, NamePositions positions)
       : entries_(std::move(entries)), positions_(std::move(positions)) {}
 
   std::vector<Entry> entries_;
-  Positions positions_;
+  NamePositions positions_;
 };
 
 }  // namespace zareva::schemaview
