@@ -127,7 +127,9 @@ std::string curiePattern() {
 }  // namespace
 
 Uri Uri::synthetic(std::string_view base, std::string_view name) {
-  std::string text(base);
+  std::string text;
+  text.reserve(base.size() + name.size());  // names are mostly kept as they are
+  text += base;
   appendFormEncoded(text, name);
   return Uri(std::move(text));
 }

@@ -8,6 +8,7 @@
 //                      [](const V* v) { return v->name(); });
 //   std::unordered_set<Key> keys = closureSet(startKeys, [&](const Key& k) { return walk(k); });
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -70,7 +71,7 @@ template <class View>
 std::vector<const View*> selfAndAncestors(const View* self) {
   return closure(
       std::vector<const View*>{self}, [](const View* v) { return v->parents(); },
-      [](const View* v) -> const std::string& { return v->name(); });
+      [](const View* v) -> std::string_view { return v->name(); });
 }
 
 }  // namespace zareva::schemaview

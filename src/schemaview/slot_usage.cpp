@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <memory_resource>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -13,82 +14,14 @@
 #include "schemaview/schema_view.h"
 
 namespace zareva::schemaview {
-namespace {
 
 using metamodel::ClassDefinitionImpl;
 using metamodel::Nested;
 using metamodel::SlotDefinitionImpl;
-using Parents = std::vector<const ClassView*>;
-
-// Tarjan's strongly connected components over the parent links, on an explicit stack: the
-// classes in a component of two or more, or their own parent.
-std::unordered_set<const ClassView*> classesOnCycles(const Parents& start) {
-  struct Mark {
-    std::size_t order, low;
-    bool onStack;
-  };
-  struct Frame {
-    const ClassView* view;
-    const Parents* next;
-    std::size_t done = 0;
-  };
-  std::unordered_map<const ClassView*, Mark> marks;
-  std::vector<const ClassView*> component;
-  std::vector<Frame> frames;
-  std::unordered_set<const ClassView*> cyclic;
-  auto open = [&](const ClassView* v) {
-    const std::size_t order = marks.size();
-    marks.emplace(v, Mark{order, order, true});
-    component.push_back(v);
-    frames.push_back({v, &v->parents()});
-  };
-  for (const ClassView* s : start) {
-    if (marks.contains(s)) continue;
-    open(s);
-    while (!frames.empty()) {
-      Frame& f = frames.back();
-      if (f.done < f.next->size()) {
-        const ClassView* w = (*f.next)[f.done++];
-        if (w == f.view) cyclic.insert(w);
-        auto it = marks.find(w);
-        if (it == marks.end()) {
-          open(w);
-        } else if (it->second.onStack) {
-          Mark& m = marks.at(f.view);
-          m.low = std::min(m.low, it->second.order);
-        }
-        continue;
-      }
-      const ClassView* v = f.view;
-      frames.pop_back();
-      const Mark mv = marks.at(v);
-      if (mv.low == mv.order) {
-        std::size_t size = 0;
-        const ClassView* w = nullptr;
-        std::vector<const ClassView*> members;
-        do {
-          w = component.back();
-          component.pop_back();
-          marks.at(w).onStack = false;
-          members.push_back(w);
-          ++size;
-        } while (w != v);
-        if (size > 1) cyclic.insert(members.begin(), members.end());
-      }
-      if (!frames.empty()) {
-        Mark& parent = marks.at(frames.back().view);
-        parent.low = std::min(parent.low, mv.low);
-      }
-    }
-  }
-  return cyclic;
-}
-
-}  // namespace
 
 struct SlotUsageWalk::Frame {
   std::size_t position;  // in reachable_, or kStart
-  const Parents* next;
+  std::span<const std::size_t> next;
   std::size_t done = 0;
   Nested<SlotDefinitionImpl> entry;
 };
@@ -96,13 +29,13 @@ struct SlotUsageWalk::Frame {
 // What one apply works in, kept for the next: a class with many slots walks once per slot.
 struct SlotUsageWalk::Scratch {
   struct MemoKey {
-    const ClassView* view;
+    std::size_t position;
     const SlotDefinitionImpl* entry;
     bool operator==(const MemoKey&) const = default;
   };
   struct MemoKeyHash {
     std::size_t operator()(const MemoKey& k) const noexcept {
-      return std::hash<const void*>{}(k.view) * 31 + std::hash<const void*>{}(k.entry);
+      return k.position * 31 + std::hash<const void*>{}(k.entry);
     }
   };
   // The record a subtree was entered with and the one it gave. Neither is kept alive: an entry
@@ -126,25 +59,87 @@ const metamodel::CombineRange& keepFirstRange() {
 }
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
-    : sv_(sv),
-      cls_(cls),
-      startParents_(namedParents(cls, sv.classes())),
-      scratch_(std::make_unique<Scratch>()) {
-  reachable_ = closure(startParents_, [](const ClassView* v) -> const Parents& { return v->parents(); },
-                       [](const ClassView* v) { return v; });
-  position_.reserve(reachable_.size());
-  for (std::size_t i = 0; i < reachable_.size(); ++i) position_.emplace(reachable_[i], i);
-  children_.resize(reachable_.size());
+    : sv_(sv), cls_(cls), scratch_(std::make_unique<Scratch>()) {
+  std::unordered_map<const ClassView*, std::size_t> position;
+  auto positionOf = [&](const ClassView* v) {
+    auto [it, fresh] = position.try_emplace(v, reachable_.size());
+    if (fresh) reachable_.push_back(v);
+    return it->second;
+  };
+  for (const ClassView* v : namedParents(cls, sv.classes())) startParents_.push_back(positionOf(v));
+  // Breadth first: reachable_ grows while it is read.
   for (std::size_t i = 0; i < reachable_.size(); ++i) {
-    const ClassDefinitionImpl& k = reachable_[i]->inner();
-    for (const ClassView* parent : reachable_[i]->parents()) children_[position_.at(parent)].push_back(i);
-    for (const auto& [name, entry] : k.slotUsage()) mentions_[name].push_back(i);
-    for (const auto& [name, entry] : k.attributes()) mentions_[name].push_back(i);
+    for (const ClassView* parent : reachable_[i]->parents()) parents_.items.push_back(positionOf(parent));
+    parents_.begin.push_back(parents_.items.size());
   }
-  cyclic_ = classesOnCycles(startParents_);
-  for (std::size_t i = 0; i < reachable_.size(); ++i)
-    if (reachable_[i]->name() == cls.name()) startPosition_ = i;
-  scratch_->frames.reserve(reachable_.size() + 1);
+  const std::size_t n = reachable_.size();
+  std::vector<std::size_t> childCount(n, 0);
+  for (std::size_t p : parents_.items) ++childCount[p];
+  for (std::size_t i = 0; i < n; ++i) children_.begin.push_back(children_.begin.back() + childCount[i]);
+  children_.items.resize(parents_.items.size());
+  std::vector<std::size_t> filled(children_.begin.begin(), children_.begin.end() - 1);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t p : parents_[i]) children_.items[filled[p]++] = i;
+  for (std::size_t i = 0; i < n; ++i) {
+    const ClassDefinitionImpl& k = reachable_[i]->inner();
+    for (const auto& [name, entry] : k.slotUsage()) mentions_.emplace_back(name, i);
+    for (const auto& [name, entry] : k.attributes()) mentions_.emplace_back(name, i);
+    if (k.name() == cls.name()) startPosition_ = i;
+  }
+  std::sort(mentions_.begin(), mentions_.end());
+  cyclic_ = onCycles(parents_);
+  scratch_->frames.reserve(n + 1);
+}
+
+// Tarjan's strongly connected components, on an explicit stack.
+std::vector<char> SlotUsageWalk::onCycles(const PositionLists& parents) {
+  constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
+  struct Frame {
+    std::size_t at, done;
+  };
+  const std::size_t n = parents.size();
+  std::vector<std::size_t> order(n, kUnseen), low(n);
+  std::vector<char> onStack(n, 0), cyclic(n, 0);
+  std::vector<std::size_t> component;
+  std::vector<Frame> frames;
+  std::size_t opened = 0;
+  auto open = [&](std::size_t v) {
+    order[v] = low[v] = opened++;
+    onStack[v] = 1;
+    component.push_back(v);
+    frames.push_back({v, 0});
+  };
+  for (std::size_t s = 0; s < n; ++s) {
+    if (order[s] != kUnseen) continue;
+    open(s);
+    while (!frames.empty()) {
+      Frame& f = frames.back();
+      const auto next = parents[f.at];
+      if (f.done < next.size()) {
+        const std::size_t w = next[f.done++];
+        if (w == f.at) cyclic[w] = 1;
+        if (order[w] == kUnseen)
+          open(w);
+        else if (onStack[w])
+          low[f.at] = std::min(low[f.at], order[w]);
+        continue;
+      }
+      const std::size_t v = f.at;
+      frames.pop_back();
+      if (low[v] == order[v]) {
+        const bool several = component.back() != v;
+        std::size_t w;
+        do {
+          w = component.back();
+          component.pop_back();
+          onStack[w] = 0;
+          if (several) cyclic[w] = 1;
+        } while (w != v);
+      }
+      if (!frames.empty()) low[frames.back().at] = std::min(low[frames.back().at], low[v]);
+    }
+  }
+  return cyclic;
 }
 
 SlotUsageWalk::~SlotUsageWalk() = default;
@@ -152,11 +147,11 @@ SlotUsageWalk::~SlotUsageWalk() = default;
 void SlotUsageWalk::markMentioning(std::string_view slotName) {
   Scratch& w = *scratch_;
   w.relevant.assign(reachable_.size(), 0);
-  const auto found = mentions_.find(slotName);
-  if (found == mentions_.end()) return;
   std::vector<std::size_t>& stack = w.marking;
-  for (std::size_t i : found->second)
-    if (!w.relevant[i]) w.relevant[i] = 1, stack.push_back(i);
+  const auto byName = [](const auto& mention, std::string_view name) { return mention.first < name; };
+  for (auto it = std::lower_bound(mentions_.begin(), mentions_.end(), slotName, byName);
+       it != mentions_.end() && it->first == slotName; ++it)
+    if (!w.relevant[it->second]) w.relevant[it->second] = 1, stack.push_back(it->second);
   while (!stack.empty()) {
     const std::size_t i = stack.back();
     stack.pop_back();
@@ -187,9 +182,9 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     accumulated = std::move(merged);
     if (++changes > kMaxChanges) throw tooLarge();
   };
-  auto enter = [&](std::size_t position, const ClassDefinitionImpl& k, const Parents& next) {
+  auto enter = [&](std::size_t position, const ClassDefinitionImpl& k, std::span<const std::size_t> next) {
     if (++entered > kMaxEntered) throw tooLarge();
-    Frame frame{position, &next, 0, accumulated};
+    Frame frame{position, next, 0, accumulated};
     merge(k.slotUsage().find(slotName));
     merge(k.attributes().find(slotName));
     if (position != kStart) w.onPath[position] = 1;
@@ -198,25 +193,23 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
   enter(kStart, cls_, startParents_);
   while (!w.frames.empty()) {
     Frame& top = w.frames.back();
-    if (top.done < top.next->size()) {
-      const ClassView* child = (*top.next)[top.done++];
-      const std::size_t at = position_.at(child);
+    if (top.done < top.next.size()) {
+      const std::size_t at = top.next[top.done++];
       if (!w.relevant[at] || w.onPath[at]) continue;
-      if (auto it = w.memo.find({child, accumulated.get()}); it != w.memo.end()) {
+      if (auto it = w.memo.find({at, accumulated.get()}); it != w.memo.end()) {
         if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
           accumulated = std::move(result);
           continue;
         }
         w.memo.erase(it);
       }
-      enter(at, child->inner(), child->parents());
+      enter(at, reachable_[at]->inner(), parents_[at]);
       continue;
     }
     if (top.position != kStart) {
-      const ClassView* view = reachable_[top.position];
-      if (!cyclic_.contains(view))
-        w.memo.insert_or_assign({view, top.entry.get()}, Scratch::MemoEntry{top.entry, accumulated});
-      if (top.position != startPosition_) w.onPath[top.position] = 0;
+      if (!cyclic_[top.position])
+        w.memo.insert_or_assign({top.position, top.entry.get()}, Scratch::MemoEntry{top.entry, accumulated});
+      w.onPath[top.position] = 0;
     }
     w.frames.pop_back();
   }

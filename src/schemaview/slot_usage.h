@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "metamodel/records.h"
@@ -48,27 +48,38 @@ class SlotUsageWalk {
       metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated, const std::string& slotName);
 
  private:
-  using Parents = std::vector<const ClassView*>;
   struct Frame;
   struct Scratch;
+  // One list of positions (in reachable_) per reachable class, all in one block.
+  struct PositionLists {
+    std::vector<std::size_t> begin{0};  // list i is items[begin[i], begin[i + 1])
+    std::vector<std::size_t> items;
+    std::size_t size() const { return begin.size() - 1; }
+    std::span<const std::size_t> operator[](std::size_t i) const {
+      return std::span(items).subspan(begin[i], begin[i + 1] - begin[i]);
+    }
+  };
   // Position of the start class's own frame, which no class of reachable_ has.
   static constexpr std::size_t kStart = static_cast<std::size_t>(-1);
+
+  // The positions that lie on a cycle of parent links: in a strongly connected component of
+  // two or more, or their own parent.
+  static std::vector<char> onCycles(const PositionLists& parents);
   // Marks in the scratch, by position in reachable_, the classes from which a class that mentions
   // `slotName` in its slot_usage or attributes can be reached (those classes included).
   void markMentioning(std::string_view slotName);
 
   const SchemaView& sv_;
   const metamodel::ClassDefinitionImpl& cls_;
-  Parents startParents_;
-  // Every class the walk can enter, with its position and the positions of its children.
-  Parents reachable_;
-  std::unordered_map<const ClassView*, std::size_t> position_;
-  std::vector<std::vector<std::size_t>> children_;
-  // Slot name to the positions of the classes whose slot_usage or attributes name it.
-  std::unordered_map<std::string_view, std::vector<std::size_t>> mentions_;
-  // The classes reachable from cls_ that are their own ancestors: their subtrees depend on the
-  // path and are never taken from the memo.
-  std::unordered_set<const ClassView*> cyclic_;
+  // Every class the walk can enter; the walk knows them by their position here.
+  std::vector<const ClassView*> reachable_;
+  std::vector<std::size_t> startParents_;
+  PositionLists parents_, children_;
+  // (slot name, position) for every class whose slot_usage or attributes name the slot, by name.
+  std::vector<std::pair<std::string_view, std::size_t>> mentions_;
+  // The classes that are their own ancestors: their subtrees depend on the path and are never
+  // taken from the memo.
+  std::vector<char> cyclic_;
   // The reachable class that bears the start class's name (it is its own ancestor), else kStart.
   std::size_t startPosition_ = kStart;
   std::unique_ptr<Scratch> scratch_;
