@@ -82,9 +82,9 @@ std::string generatedWithMixins(int classes) {
 }
 
 // L<i> with mixin A<i> and is_a B<i>, both is_a L<i+1>; slot usage of s at the top, the
-// attribute s at the bottom.
+// attribute s at the bottom. The generated schema's header gives the range its type.
 std::string ladder(int levels) {
-  std::string s = "id: https://example.org/ladder\nname: ladder\nclasses:\n";
+  std::string s = zareva::bench::generatedSchemaHeader();
   for (int i = 0; i < levels; ++i) {
     const std::string n = std::to_string(i), below = "L" + std::to_string(i + 1);
     s += "  L" + n + ":\n    is_a: B" + n + "\n    mixins: [A" + n + "]\n";
