@@ -19,7 +19,8 @@ const NameIndex<AttributeView>& ClassView::attributeViews() const {
 
 std::shared_ptr<const AttributeView> ClassView::attributeView(
     const std::shared_ptr<const SlotView>& slot) const {
-  const std::string range = slot->derivedRange().name();
+  const auto derivedRange = slot->derivedRange();
+  const std::string& range = derivedRange.name();
   const ElementView& element = sv().elements().at(range);
   if (const auto* e = dynamic_cast<const EnumView*>(&element))
     return std::make_shared<const EnumAttributeView>(*slot, *this, *e);
@@ -29,7 +30,8 @@ std::shared_ptr<const AttributeView> ClassView::attributeView(
   if (cls == nullptr)
     throw runtime::RuntimeFailure("Invalid range: " + name() + "." + slot->name() + " -> " + range);
   if (cls->isAny()) return std::make_shared<const AnyView>(*slot, *this);
-  if (slot->derivedInlined())
+  // The slot's derivedInlined, with its range class already at hand.
+  if (slot->inner().inlined() || !cls->hasIdentifier())
     return std::make_shared<const ClassInlineAttributeView>(*slot, *this, *cls, InlineType::apply(*slot));
   return std::make_shared<const ClassReferenceAttributeView>(*slot, *this, *cls, cls->identifierView());
 }
