@@ -88,7 +88,42 @@ SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cl
   }
   std::sort(mentions_.begin(), mentions_.end());
   cyclic_ = onCycles(parents_);
+  onePath_ = onOnePath(startParents_, children_);
   scratch_->frames.reserve(n + 1);
+}
+
+// A class whose one link leads to the start class or to another such class: it has a single path
+// from the start class.
+std::vector<char> SlotUsageWalk::onOnePath(const std::vector<std::size_t>& startParents,
+                                           const PositionLists& children) {
+  const std::size_t n = children.size();
+  std::vector<std::size_t> fromStart(n, 0);
+  for (std::size_t p : startParents) ++fromStart[p];
+  enum : char { kUnknown, kOne, kMany };
+  std::vector<char> paths(n, kUnknown);
+  std::vector<std::size_t> chain;
+  for (std::size_t i = 0; i < n; ++i) {
+    char found = kMany;
+    // Down the single links; every class is reached from the start class, so the chain ends.
+    for (std::size_t at = i; chain.size() <= n;) {
+      if (paths[at] != kUnknown) {
+        found = paths[at];
+        break;
+      }
+      if (children[at].size() + fromStart[at] != 1) break;
+      chain.push_back(at);
+      if (fromStart[at] == 1) {
+        found = kOne;
+        break;
+      }
+      at = children[at][0];
+    }
+    for (std::size_t c : chain) paths[c] = found;
+    chain.clear();
+  }
+  std::vector<char> one(n, 0);
+  for (std::size_t i = 0; i < n; ++i) one[i] = paths[i] == kOne;
+  return one;
 }
 
 // Tarjan's strongly connected components, on an explicit stack.
@@ -190,24 +225,29 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     if (position != kStart) w.onPath[position] = 1;
     w.frames.push_back(std::move(frame));
   };
+  // Moves to what the subtree of `at` gave when it was last entered with the same record.
+  auto takenFromMemo = [&](std::size_t at) {
+    auto it = w.memo.find({at, accumulated.get()});
+    if (it == w.memo.end()) return false;
+    if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
+      accumulated = std::move(result);
+      return true;
+    }
+    w.memo.erase(it);
+    return false;
+  };
   enter(kStart, cls_, startParents_);
   while (!w.frames.empty()) {
     Frame& top = w.frames.back();
     if (top.done < top.next.size()) {
       const std::size_t at = top.next[top.done++];
       if (!w.relevant[at] || w.onPath[at]) continue;
-      if (auto it = w.memo.find({at, accumulated.get()}); it != w.memo.end()) {
-        if (auto result = it->second.result.lock(); result && !it->second.entry.expired()) {
-          accumulated = std::move(result);
-          continue;
-        }
-        w.memo.erase(it);
-      }
+      if (!onePath_[at] && takenFromMemo(at)) continue;
       enter(at, reachable_[at]->inner(), parents_[at]);
       continue;
     }
     if (top.position != kStart) {
-      if (!cyclic_[top.position])
+      if (!cyclic_[top.position] && !onePath_[top.position])
         w.memo.insert_or_assign({top.position, top.entry.get()}, Scratch::MemoEntry{top.entry, accumulated});
       w.onPath[top.position] = 0;
     }

@@ -65,6 +65,9 @@ class SlotUsageWalk {
   // The positions that lie on a cycle of parent links: in a strongly connected component of
   // two or more, or their own parent.
   static std::vector<char> onCycles(const PositionLists& parents);
+  // The positions that have exactly one path of links from the start class.
+  static std::vector<char> onOnePath(const std::vector<std::size_t>& startParents,
+                                     const PositionLists& children);
   // Marks in the scratch, by position in reachable_, the classes from which a class that mentions
   // `slotName` in its slot_usage or attributes can be reached (those classes included).
   void markMentioning(std::string_view slotName);
@@ -80,6 +83,9 @@ class SlotUsageWalk {
   // The classes that are their own ancestors: their subtrees depend on the path and are never
   // taken from the memo.
   std::vector<char> cyclic_;
+  // The classes with one path from the start class: entered at most once per walk, so the memo
+  // could never give back what it kept of them, and keeps nothing.
+  std::vector<char> onePath_;
   // The reachable class that bears the start class's name (it is its own ancestor), else kStart.
   std::size_t startPosition_ = kStart;
   std::unique_ptr<Scratch> scratch_;
