@@ -51,6 +51,44 @@ TEST(SlotDefinition, RecordFromNameAloneReadsByPosition) {
   EXPECT_EQ(runtime::ProductHash(SlotDefinitionImpl::kTypeName).state(), 0x1b1ad118u);
 }
 
+TEST(SlotDefinition, WithFieldsEqualsWithAndKeepsEveryOtherField) {
+  using Id = SlotDefinitionImpl::Id;
+  const SlotDefinitionImpl s({.name = "s",
+                              .identifier = true,
+                              .required = true,
+                              .key = true,        // a flag past the first 64 fields
+                              .notes = {"n"},      // a value past them
+                              .range = Ref<ref::Element>("string")});
+  const struct {
+    const char* name;
+    SlotDefinitionImpl got, expected;
+  } cases[] = {
+      {"set a value and a flag",
+       withFields<Id::name, Id::slotUri, Id::inlined>(s, Text("t"), Opt<UriOrCurie>(UriOrCurie::apply("ex:t")), true),
+       s.with([](auto& v) {
+         v.name = "t";
+         v.slotUri = UriOrCurie::apply("ex:t");
+         v.inlined = true;
+       })},
+      {"clear a flag and a value on both sides of the word boundary",
+       withFields<Id::identifier, Id::key, Id::notes>(s, false, false, List<Text>{}),
+       s.with([](auto& v) {
+         v.identifier = false;
+         v.key = false;
+         v.notes = {};
+       })},
+      {"from the record with every field absent",
+       withFields<Id::name, Id::required>(SlotDefinitionImpl({.name = ""}), Text("u"), true),
+       SlotDefinitionImpl({.name = "u", .required = true})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.got, c.expected);
+    EXPECT_EQ(toString(c.got), toString(c.expected));
+    EXPECT_EQ(hashCode(c.got), hashCode(c.expected));
+  }
+}
+
 SlotDefinitionImpl withAnnotation() {
   const AnnotationImpl note({.extensionTag = UriOrCurie::apply("t"),
                             .extensionValue = ZarevaAny("1\n")});

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "schemaview/name_index.h"
@@ -62,6 +65,46 @@ TEST(NameIndex, TrieOrderIsAPermutationForManyNames) {
   std::sort(order.begin(), order.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(order, names);
+}
+
+// The trie built node by node, as its order is defined: at each node the single entries by digit,
+// then the sub-nodes by digit; seven levels of five bits.
+void trieVisit(const std::vector<std::pair<std::uint32_t, std::size_t>>& node, int level,
+               std::vector<std::size_t>& out) {
+  if (level == 7) {
+    for (const auto& item : node) out.push_back(item.second);
+    return;
+  }
+  std::vector<std::vector<std::pair<std::uint32_t, std::size_t>>> branches(32);
+  for (const auto& item : node) branches[(item.first >> (5 * level)) & 31].push_back(item);
+  for (const auto& branch : branches)
+    if (branch.size() == 1) out.push_back(branch.front().second);
+  for (const auto& branch : branches)
+    if (branch.size() > 1) trieVisit(branch, level + 1, out);
+}
+
+TEST(NameIndex, TrieOrderFollowsTheNodesOfTheTrie) {
+  // Enough names that nodes three and four levels down hold several.
+  std::vector<std::string> names;
+  for (int i = 0; i < 5000; ++i) names.push_back("slot_" + std::to_string(i * 7919 % 10007));
+  names.push_back("Aa");
+  names.push_back("BB");  // the same hash as "Aa": they share a leaf
+  std::vector<std::pair<std::uint32_t, std::size_t>> items;
+  for (std::size_t i = 0; i < names.size(); ++i) items.emplace_back(trieHash(names[i]), i);
+  std::vector<std::size_t> expected;
+  trieVisit(items, 0, expected);
+  EXPECT_EQ(hashTrieOrder(std::vector<std::string_view>(names.begin(), names.end())), expected);
+}
+
+TEST(NameIndex, ManyNamesAreFoundAfterReordering) {
+  NameIndex<std::string>::Builder builder;
+  for (int i = 0; i < 1000; ++i) builder.insert("n" + std::to_string(i), std::make_shared<const std::string>("first"));
+  builder.insert("n7", std::make_shared<const std::string>("again"));
+  auto index = std::move(builder).build();
+  ASSERT_EQ(index.size(), 1000u);
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(index.at("n" + std::to_string(i)), i == 7 ? "again" : "first");
+  EXPECT_FALSE(index.contains("n1000"));
+  EXPECT_FALSE(index.contains(""));
 }
 
 TEST(NameIndex, Lookups) {
