@@ -56,8 +56,8 @@ TEST(SlotDefinition, WithFieldsEqualsWithAndKeepsEveryOtherField) {
   const SlotDefinitionImpl s({.name = "s",
                               .identifier = true,
                               .required = true,
-                              .key = true,        // a flag past the first 64 fields
-                              .notes = {"n"},      // a value past them
+                              .key = true,     // a flag past the first 64 fields
+                              .notes = {"n"},  // a value past them
                               .range = Ref<ref::Element>("string")});
   const struct {
     const char* name;
