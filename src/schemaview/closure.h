@@ -7,6 +7,9 @@
 //   auto all = closure(std::vector{view}, [](const V* v) { return v->parents(); },
 //                      [](const V* v) { return v->name(); });
 //   std::unordered_set<Key> keys = closureSet(startKeys, [&](const Key& k) { return walk(k); });
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,7 +43,10 @@ void closureWalk(const std::vector<T>& start, Next&& next, Key&& key, Seen& seen
 template <class T, class Next, class Key>
 std::vector<T> closure(const std::vector<T>& start, Next&& next, Key&& key) {
   using KeyType = std::decay_t<decltype(key(start.front()))>;
-  std::unordered_set<KeyType> seen;
+  // The keys of a walk over a few dozen elements stay on the stack.
+  std::array<std::byte, 4096> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::unordered_set<KeyType> seen(&arena);
   std::vector<T> result;
   closureWalk(start, next, key, seen, [&](const T& element) { result.push_back(element); });
   return result;

@@ -62,9 +62,9 @@ std::optional<metamodel::PermissibleValueImpl> SlotView::ifAbsent(const EnumView
 }
 
 UriOrCurie SlotView::uri(const std::optional<UriOrCurie>& slotUri, std::string_view name,
-                         const ElementView& owner) {
+                         std::string_view ownerPrefix) {
   if (slotUri) return *slotUri;
-  return Uri::synthetic(owner.defaultPrefixUri(), name);
+  return Uri::synthetic(ownerPrefix, name);
 }
 
 UriOrCurie TypeView::uriOrCurie() const {

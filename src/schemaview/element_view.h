@@ -126,10 +126,10 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   // The value of `values` that the slot's ifabsent names as an enum constructor, Color(red);
   // absent without ifabsent. Fails with ConstructorExpression::EvaluationException otherwise.
   std::optional<metamodel::PermissibleValueImpl> ifAbsent(const EnumView& values) const;
-  // The URI of an induced slot: `slotUri` as given, else the owner's default prefix followed by
-  // the form-encoded name.
+  // The URI of an induced slot: `slotUri` as given, else its owner's default prefix URI
+  // followed by the form-encoded name.
   static runtime::UriOrCurie uri(const std::optional<runtime::UriOrCurie>& slotUri,
-                                 std::string_view name, const ElementView& owner);
+                                 std::string_view name, std::string_view ownerPrefix);
 
  private:
   runtime::Lazy<std::vector<const SlotView*>> parents_;

@@ -1,6 +1,8 @@
 // The induced slots of a class: every slot it has, each merged as the class sees it.
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "schemaview/class_view.h"
@@ -28,16 +30,23 @@ const ClassView::InducedSlots& ClassView::inducedSlots() const {
     NameIndex<SlotView>::Builder slots;
     const SlotView* identifier = nullptr;
     // The first occurrence of a name fixes its place and its owner; the last identifier wins.
-    auto add = [&](const std::string& name, const ElementView& owner) {
-      auto slot = derivedSlot(usage, name, owner);
+    auto add = [&](const std::string& name, const ElementView& owner, std::string_view ownerPrefix) {
+      auto slot = derivedSlot(usage, name, owner, ownerPrefix);
       if (slot->inner().identifier()) identifier = slot.get();
       slots.insert(name, std::move(slot));
     };
     for (const ClassView* c : ancestorsWithSelf()) {
-      for (const auto& [name, attribute] : c->inner().attributes())
-        if (!slots.contains(name)) add(name, *c);
-      for (const auto& slot : c->inner().slots())
-        if (!slots.contains(slot.name())) add(slot.name(), sv().slotDefinitions().at(slot.name()));
+      std::optional<std::string> prefix;  // made once for all the attributes of c
+      for (const auto& [name, attribute] : c->inner().attributes()) {
+        if (slots.contains(name)) continue;
+        if (!prefix) prefix = c->defaultPrefixUri();
+        add(name, *c, *prefix);
+      }
+      for (const auto& slot : c->inner().slots()) {
+        if (slots.contains(slot.name())) continue;
+        const SlotView& owner = sv().slotDefinitions().at(slot.name());
+        add(slot.name(), owner, owner.defaultPrefixUri());
+      }
     }
     return InducedSlots{std::move(slots).build(), identifier};
   });
@@ -51,9 +60,9 @@ bool ClassView::hasIdentifier() const {
   return hasIdentifier_.get([&] { return identifier() != nullptr; });
 }
 
-std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage,
-                                                       const std::string& name,
-                                                       const ElementView& owner) const {
+std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage, const std::string& name,
+                                                       const ElementView& owner,
+                                                       std::string_view ownerPrefix) const {
   Nested<SlotDefinitionImpl> merged = usage.apply(blankSlot(), name);
   // The schema-level slot and, of its ancestors, what they pass down; never for an attribute.
   if (const SlotView* global = sv().slotDefinitions().find(name); global && !isSlotFromAttributes(name)) {
@@ -65,7 +74,7 @@ std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage,
   const SlotDefinitionImpl& m = *merged;
   using Id = SlotDefinitionImpl::Id;
   SlotDefinitionImpl induced = metamodel::withFields<Id::name, Id::slotUri, Id::required, Id::inlined>(
-      m, name, std::optional(SlotView::uri(m.slotUri(), name, owner)),
+      m, name, std::optional(SlotView::uri(m.slotUri(), name, ownerPrefix)),
       m.required() || m.key() || m.identifier(), m.inlined() || m.inlinedAsList());
   return std::make_shared<const SlotView>(std::move(induced), owner.definingSchema(), sv());
 }

@@ -1,6 +1,8 @@
 #include "schemaview/slot_usage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -60,7 +62,10 @@ const metamodel::CombineRange& keepFirstRange() {
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
     : sv_(sv), cls_(cls), scratch_(std::make_unique<Scratch>()) {
-  std::unordered_map<const ClassView*, std::size_t> position;
+  // The positions of a few dozen classes stay on the stack.
+  std::array<std::byte, 4096> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::unordered_map<const ClassView*, std::size_t> position(&arena);
   auto positionOf = [&](const ClassView* v) {
     auto [it, fresh] = position.try_emplace(v, reachable_.size());
     if (fresh) reachable_.push_back(v);
