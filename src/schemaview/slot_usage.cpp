@@ -61,7 +61,7 @@ const metamodel::CombineRange& keepFirstRange() {
 }
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)
-    : sv_(sv), cls_(cls), scratch_(std::make_unique<Scratch>()) {
+    : cls_(cls), scratch_(std::make_unique<Scratch>()) {
   // The positions of a few dozen classes stay on the stack.
   std::array<std::byte, 4096> buffer;
   std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());

@@ -14,9 +14,9 @@
 // diamonds cost what their distinct records cost. Where even that grows without bound the walk
 // fails with "Slot usage of '<slot>' in class '<class>' is too large".
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -72,7 +72,6 @@ class SlotUsageWalk {
   // `slotName` in its slot_usage or attributes can be reached (those classes included).
   void markMentioning(std::string_view slotName);
 
-  const SchemaView& sv_;
   const metamodel::ClassDefinitionImpl& cls_;
   // Every class the walk can enter; the walk knows them by their position here.
   std::vector<const ClassView*> reachable_;
