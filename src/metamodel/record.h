@@ -33,9 +33,9 @@
 // type here and defined once, generically, in records.cpp.
 #include <algorithm>
 #include <any>
-#include <functional>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -168,10 +168,12 @@ template <auto... Fields, Record R, class... V>
   requires(sizeof...(Fields) > 0 && sizeof...(Fields) == sizeof...(V))
 R withFields(const R& r, V&&... values) {
   constexpr std::size_t ids[] = {static_cast<std::size_t>(Fields)...};
-  static_assert(std::adjacent_find(std::begin(ids), std::end(ids), std::greater_equal<>()) == std::end(ids),
-                "each field once, in declared order");
+  static_assert(
+      std::adjacent_find(std::begin(ids), std::end(ids), std::greater_equal<>()) == std::end(ids),
+      "each field once, in declared order");
   std::uint64_t candidates[R::kWords];
-  for (std::size_t w = 0; w < R::kWords; ++w) candidates[w] = r.body() ? detail::bitsOf(r.body())[w] : 0;
+  for (std::size_t w = 0; w < R::kWords; ++w)
+    candidates[w] = r.body() ? detail::bitsOf(r.body())[w] : 0;
   for (std::size_t i : ids) candidates[i / 64] |= std::uint64_t{1} << (i % 64);
   detail::BodyBuilder b(R::layout(), candidates);
   std::size_t copied = 0;

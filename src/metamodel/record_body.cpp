@@ -161,7 +161,8 @@ void BodyBuilder::copyFields(const Body* from, std::size_t begin, std::size_t en
         if (flag) {
           setFlag(i);
         } else {
-          layout_.ops[i]->copyTo(next(), reinterpret_cast<const char*>(from) + offsetsOf(from, layout_.words)[rank]);
+          const std::size_t offset = offsetsOf(from, layout_.words)[rank];
+          layout_.ops[i]->copyTo(next(), reinterpret_cast<const char*>(from) + offset);
           commit(i);
         }
       }

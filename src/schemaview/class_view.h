@@ -76,7 +76,8 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   const InducedSlots& inducedSlots() const;
   // `ownerPrefix` is the owner's default prefix URI.
   std::shared_ptr<const SlotView> derivedSlot(SlotUsageWalk& usage, const std::string& name,
-                                              const ElementView& owner, std::string_view ownerPrefix) const;
+                                              const ElementView& owner,
+                                              std::string_view ownerPrefix) const;
   bool isSlotFromAttributes(const std::string& name) const;
   std::shared_ptr<const AttributeView> attributeView(const std::shared_ptr<const SlotView>& slot) const;
 

@@ -30,8 +30,8 @@ const ClassView::InducedSlots& ClassView::inducedSlots() const {
     NameIndex<SlotView>::Builder slots;
     const SlotView* identifier = nullptr;
     // The first occurrence of a name fixes its place and its owner; the last identifier wins.
-    auto add = [&](const std::string& name, const ElementView& owner, std::string_view ownerPrefix) {
-      auto slot = derivedSlot(usage, name, owner, ownerPrefix);
+    auto add = [&](const std::string& name, const ElementView& owner, std::string_view prefix) {
+      auto slot = derivedSlot(usage, name, owner, prefix);
       if (slot->inner().identifier()) identifier = slot.get();
       slots.insert(name, std::move(slot));
     };
@@ -60,7 +60,8 @@ bool ClassView::hasIdentifier() const {
   return hasIdentifier_.get([&] { return identifier() != nullptr; });
 }
 
-std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage, const std::string& name,
+std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage,
+                                                       const std::string& name,
                                                        const ElementView& owner,
                                                        std::string_view ownerPrefix) const {
   Nested<SlotDefinitionImpl> merged = usage.apply(blankSlot(), name);
@@ -73,9 +74,10 @@ std::shared_ptr<const SlotView> ClassView::derivedSlot(SlotUsageWalk& usage, con
   }
   const SlotDefinitionImpl& m = *merged;
   using Id = SlotDefinitionImpl::Id;
-  SlotDefinitionImpl induced = metamodel::withFields<Id::name, Id::slotUri, Id::required, Id::inlined>(
-      m, name, std::optional(SlotView::uri(m.slotUri(), name, ownerPrefix)),
-      m.required() || m.key() || m.identifier(), m.inlined() || m.inlinedAsList());
+  SlotDefinitionImpl induced =
+      metamodel::withFields<Id::name, Id::slotUri, Id::required, Id::inlined>(
+          m, name, std::optional(SlotView::uri(m.slotUri(), name, ownerPrefix)),
+          m.required() || m.key() || m.identifier(), m.inlined() || m.inlinedAsList());
   return std::make_shared<const SlotView>(std::move(induced), owner.definingSchema(), sv());
 }
 

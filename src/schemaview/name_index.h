@@ -87,7 +87,8 @@ class NameIndex {
     explicit Builder(bool alwaysHashTrie = false) : alwaysHashTrie_(alwaysHashTrie) {}
 
     void insert(std::string name, Ptr view) {
-      if (const std::uint32_t at = positions_.find(name, nameOf(entries_)); at != NamePositions::kNone) {
+      const std::uint32_t at = positions_.find(name, nameOf(entries_));
+      if (at != NamePositions::kNone) {
         entries_[at].second = std::move(view);
         return;
       }

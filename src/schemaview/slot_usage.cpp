@@ -74,13 +74,15 @@ SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cl
   for (const ClassView* v : namedParents(cls, sv.classes())) startParents_.push_back(positionOf(v));
   // Breadth first: reachable_ grows while it is read.
   for (std::size_t i = 0; i < reachable_.size(); ++i) {
-    for (const ClassView* parent : reachable_[i]->parents()) parents_.items.push_back(positionOf(parent));
+    for (const ClassView* parent : reachable_[i]->parents())
+      parents_.items.push_back(positionOf(parent));
     parents_.begin.push_back(parents_.items.size());
   }
   const std::size_t n = reachable_.size();
   std::vector<std::size_t> childCount(n, 0);
   for (std::size_t p : parents_.items) ++childCount[p];
-  for (std::size_t i = 0; i < n; ++i) children_.begin.push_back(children_.begin.back() + childCount[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    children_.begin.push_back(children_.begin.back() + childCount[i]);
   children_.items.resize(parents_.items.size());
   std::vector<std::size_t> filled(children_.begin.begin(), children_.begin.end() - 1);
   for (std::size_t i = 0; i < n; ++i)
@@ -188,7 +190,9 @@ void SlotUsageWalk::markMentioning(std::string_view slotName) {
   Scratch& w = *scratch_;
   w.relevant.assign(reachable_.size(), 0);
   std::vector<std::size_t>& stack = w.marking;
-  const auto byName = [](const auto& mention, std::string_view name) { return mention.first < name; };
+  const auto byName = [](const auto& mention, std::string_view name) {
+    return mention.first < name;
+  };
   for (auto it = std::lower_bound(mentions_.begin(), mentions_.end(), slotName, byName);
        it != mentions_.end() && it->first == slotName; ++it)
     if (!w.relevant[it->second]) w.relevant[it->second] = 1, stack.push_back(it->second);
@@ -222,7 +226,8 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     accumulated = std::move(merged);
     if (++changes > kMaxChanges) throw tooLarge();
   };
-  auto enter = [&](std::size_t position, const ClassDefinitionImpl& k, std::span<const std::size_t> next) {
+  auto enter = [&](std::size_t position, const ClassDefinitionImpl& k,
+                   std::span<const std::size_t> next) {
     if (++entered > kMaxEntered) throw tooLarge();
     Frame frame{position, next, 0, accumulated};
     merge(k.slotUsage().find(slotName));
@@ -253,7 +258,8 @@ Nested<SlotDefinitionImpl> SlotUsageWalk::apply(Nested<SlotDefinitionImpl> accum
     }
     if (top.position != kStart) {
       if (!cyclic_[top.position] && !onePath_[top.position])
-        w.memo.insert_or_assign({top.position, top.entry.get()}, Scratch::MemoEntry{top.entry, accumulated});
+        w.memo.insert_or_assign({top.position, top.entry.get()},
+                                Scratch::MemoEntry{top.entry, accumulated});
       w.onPath[top.position] = 0;
     }
     w.frames.pop_back();

@@ -64,7 +64,8 @@ TEST(SlotDefinition, WithFieldsEqualsWithAndKeepsEveryOtherField) {
     SlotDefinitionImpl got, expected;
   } cases[] = {
       {"set a value and a flag",
-       withFields<Id::name, Id::slotUri, Id::inlined>(s, Text("t"), Opt<UriOrCurie>(UriOrCurie::apply("ex:t")), true),
+       withFields<Id::name, Id::slotUri, Id::inlined>(
+           s, Text("t"), Opt<UriOrCurie>(UriOrCurie::apply("ex:t")), true),
        s.with([](auto& v) {
          v.name = "t";
          v.slotUri = UriOrCurie::apply("ex:t");

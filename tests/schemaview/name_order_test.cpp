@@ -98,11 +98,13 @@ TEST(NameIndex, TrieOrderFollowsTheNodesOfTheTrie) {
 
 TEST(NameIndex, ManyNamesAreFoundAfterReordering) {
   NameIndex<std::string>::Builder builder;
-  for (int i = 0; i < 1000; ++i) builder.insert("n" + std::to_string(i), std::make_shared<const std::string>("first"));
+  for (int i = 0; i < 1000; ++i)
+    builder.insert("n" + std::to_string(i), std::make_shared<const std::string>("first"));
   builder.insert("n7", std::make_shared<const std::string>("again"));
   auto index = std::move(builder).build();
   ASSERT_EQ(index.size(), 1000u);
-  for (int i = 0; i < 1000; ++i) EXPECT_EQ(index.at("n" + std::to_string(i)), i == 7 ? "again" : "first");
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_EQ(index.at("n" + std::to_string(i)), i == 7 ? "again" : "first");
   EXPECT_FALSE(index.contains("n1000"));
   EXPECT_FALSE(index.contains(""));
 }
