@@ -10,10 +10,8 @@ namespace zareva::schemaview {
 
 const NameIndex<AttributeView>& ClassView::attributeViews() const {
   return attributeViews_.get([&] {
-    NameIndex<AttributeView>::Builder views;
-    views.reserve(derivedAttributes().size());
-    for (const auto& [name, slot] : derivedAttributes()) views.insert(name, attributeView(slot));
-    return std::move(views).build();
+    return derivedAttributes().mapped<AttributeView>(
+        [&](const std::shared_ptr<const SlotView>& slot) { return attributeView(slot); });
   });
 }
 

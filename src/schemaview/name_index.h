@@ -100,10 +100,6 @@ class NameIndex {
       return positions_.find(name, nameOf(entries_)) != NamePositions::kNone;
     }
     std::size_t size() const { return entries_.size(); }
-    void reserve(std::size_t names) {
-      entries_.reserve(names);
-      positions_.reserve(names);
-    }
 
     NameIndex build() && {
       constexpr std::size_t kSmallMapLimit = 4;
@@ -147,6 +143,14 @@ class NameIndex {
     throw runtime::NoSuchElement("key not found: " + std::string(name));
   }
   bool contains(std::string_view name) const { return findShared(name) != nullptr; }
+  // The index of the same names, in the same order, each with view(its own entry's view).
+  template <class U, class F>
+  NameIndex<U> mapped(F&& view) const {
+    std::vector<typename NameIndex<U>::Entry> entries;
+    entries.reserve(entries_.size());
+    for (const auto& [name, v] : entries_) entries.emplace_back(name, view(v));
+    return NameIndex<U>(std::move(entries), positions_);
+  }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }
@@ -156,6 +160,9 @@ class NameIndex {
   static auto nameOf(const std::vector<Entry>& entries) {
     return [&entries](std::uint32_t i) -> std::string_view { return entries[i].first; };
   }
+
+  template <class>
+  friend class NameIndex;
 
   NameIndex(std::vector<Entry> entries, NamePositions positions)
       : entries_(std::move(entries)), positions_(std::move(positions)) {}

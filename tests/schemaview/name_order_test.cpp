@@ -109,6 +109,25 @@ TEST(NameIndex, ManyNamesAreFoundAfterReordering) {
   EXPECT_FALSE(index.contains(""));
 }
 
+TEST(NameIndex, MappedKeepsNamesOrderAndLookups) {
+  NameIndex<std::string>::Builder builder;
+  for (const char* n : {"Person", "Address", "Event", "Dataset", "Agent", "Place"})
+    builder.insert(n, std::make_shared<const std::string>(n));
+  const auto index = std::move(builder).build();
+  const auto sizes = index.mapped<std::size_t>([](const std::shared_ptr<const std::string>& v) {
+    return std::make_shared<const std::size_t>(v->size());
+  });
+  ASSERT_EQ(sizes.size(), index.size());
+  auto it = sizes.begin();
+  for (const auto& [name, value] : index) {
+    EXPECT_EQ(it->first, name);
+    EXPECT_EQ(*it->second, value->size());
+    EXPECT_EQ(sizes.at(name), value->size());
+    ++it;
+  }
+  EXPECT_FALSE(sizes.contains("person"));
+}
+
 TEST(NameIndex, Lookups) {
   NameIndex<std::string>::Builder builder;
   builder.insert("a", std::make_shared<const std::string>("1"));
