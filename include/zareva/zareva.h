@@ -22,8 +22,8 @@
  *   checked, and what happens then is undefined. zareva_free alone takes any handle the
  *   library gave, also one detached or torn down since.
  * - Texts in are NUL-terminated UTF-8; NULL means absent, which differs from "". Malformed
- *   UTF-8 does not fail a call: each malformed byte reads as U+FFFD. The library never keeps
- *   or writes a text it is given.
+ *   UTF-8 does not fail a call: each maximal malformed sequence reads as one U+FFFD, as in
+ *   schema files. The library never keeps or writes a text it is given.
  * - Out-parameters (char **) may be NULL when the result is not wanted. Each non-NULL one is set
  *   to NULL on entry, before anything else happens, and is written at most once more.
  * - Returned texts (results and out-parameters) are NUL-terminated UTF-8 blocks of the C

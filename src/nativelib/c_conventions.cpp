@@ -21,9 +21,9 @@ bool allAscii(std::string_view s) {
   return true;
 }
 
-// Valid sequences copied, every malformed byte replaced; `surrogates` also turns encoded
-// surrogates into "?" or, for a pair, the code point's four bytes.
-std::string sanitize(std::string_view text, bool surrogates) {
+// Valid sequences copied, encoded surrogates made "?" or, for a pair, the code point's four
+// bytes, and every other malformed byte replaced.
+std::string sanitize(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -33,18 +33,16 @@ std::string sanitize(std::string_view text, bool surrogates) {
       ++i;
       continue;
     }
-    if (surrogates) {
-      if (const char32_t unit = runtime::encodedSurrogate(text, i); unit != 0) {
-        const char32_t low = unit <= 0xDBFF ? runtime::encodedSurrogate(text, i + 3) : 0;
-        if (low >= 0xDC00) {
-          runtime::appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-          i += 6;
-        } else {
-          out += '?';
-          i += 3;
-        }
-        continue;
+    if (const char32_t unit = runtime::encodedSurrogate(text, i); unit != 0) {
+      const char32_t low = unit <= 0xDBFF ? runtime::encodedSurrogate(text, i + 3) : 0;
+      if (low >= 0xDC00) {
+        runtime::appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        i += 6;
+      } else {
+        out += '?';
+        i += 3;
       }
+      continue;
     }
     const std::size_t start = i;
     if (runtime::decodeUtf8(text, i) == runtime::kReplacementChar && i == start + 1) {
@@ -75,9 +73,7 @@ Text fromC(const char* text) {
   if (length > runtime::kLargestText) {
     throw runtime::InvalidArgument(std::string("a text of 2147483648 bytes or more"));
   }
-  const std::string_view bytes(text, length);
-  if (allAscii(bytes)) return std::string(bytes);
-  return sanitize(bytes, false);
+  return runtime::decodeUtf8Lossy(std::string_view(text, length));
 }
 
 std::vector<Text> strings(const char* const* array, std::int32_t count) {
@@ -92,7 +88,7 @@ std::vector<Text> strings(const char* const* array, std::int32_t count) {
 }
 
 std::string wellFormedUtf8(std::string_view text) {
-  return allAscii(text) ? std::string(text) : sanitize(text, true);
+  return allAscii(text) ? std::string(text) : sanitize(text);
 }
 
 char* copy(const Text& text) {

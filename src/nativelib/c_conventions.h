@@ -27,8 +27,9 @@ inline void clear(char** out) noexcept {
   if (out != nullptr) *out = nullptr;
 }
 
-// NULL is absent; otherwise the bytes before the NUL, each malformed UTF-8 byte becoming
-// U+FFFD. Throws InvalidArgument for a text of 2^31 bytes or more.
+// NULL is absent; otherwise the bytes before the NUL, each maximal malformed UTF-8 sequence
+// becoming one U+FFFD, as files are read. Throws InvalidArgument for a text of 2^31 bytes or
+// more.
 Text fromC(const char* text);
 
 // The texts of a C array of `count` pointers; a NULL pointer gives an absent element. A count

@@ -49,6 +49,60 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+namespace {
+// The ranges a well-formed sequence allows for its second byte (the later ones are 80..BF), and
+// how many bytes follow the lead byte; 0 for a byte that cannot start a sequence.
+struct Lead {
+  int trailing;
+  unsigned char low, high;
+};
+
+Lead leadOf(unsigned char b) {
+  if (b >= 0xC2 && b <= 0xDF) return {1, 0x80, 0xBF};
+  if (b == 0xE0) return {2, 0xA0, 0xBF};
+  if (b == 0xED) return {2, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {2, 0x80, 0xBF};
+  if (b == 0xF0) return {3, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {3, 0x80, 0xBF};
+  if (b == 0xF4) return {3, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+}  // namespace
+
+std::string decodeUtf8Lossy(std::string_view in) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(in.size());
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const auto b = static_cast<unsigned char>(in[i]);
+    if (b < 0x80) {
+      std::size_t j = i + 1;
+      while (j < in.size() && static_cast<unsigned char>(in[j]) < 0x80) ++j;
+      out.append(in.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    const Lead lead = leadOf(b);
+    std::size_t j = i + 1;
+    int seen = 0;
+    while (seen < lead.trailing && j < in.size()) {
+      const auto c = static_cast<unsigned char>(in[j]);
+      const unsigned char low = seen == 0 ? lead.low : 0x80, high = seen == 0 ? lead.high : 0xBF;
+      if (c < low || c > high) break;
+      ++j;
+      ++seen;
+    }
+    if (lead.trailing > 0 && seen == lead.trailing) {
+      out.append(in.substr(i, j - i));
+    } else {
+      out.append(kReplacement);
+    }
+    i = j;
+  }
+  return out;
+}
+
 std::size_t utf16Length(std::string_view s) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < s.size();) {

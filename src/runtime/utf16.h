@@ -14,6 +14,10 @@ inline constexpr char32_t kReplacementChar = 0xFFFD;
 char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 void appendUtf8(std::string& out, char32_t cp);
 
+// `bytes` as well-formed UTF-8: each maximal ill-formed subpart (a byte that cannot start a
+// sequence, or the valid start of a sequence cut short) becomes one U+FFFD.
+std::string decodeUtf8Lossy(std::string_view bytes);
+
 // The UTF-16 unit of a surrogate written on its own as three UTF-8 bytes at `pos` (the form
 // that lone surrogates take in our texts), or 0 when none starts there.
 inline char16_t encodedSurrogate(std::string_view s, std::size_t pos) {

@@ -4,7 +4,6 @@
 //   std::string text = PlatformSpecificUtils::readFile("schemas/core.yaml");
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "runtime/failure.h"
 
@@ -28,8 +27,5 @@ class PlatformSpecificUtils {
   // is always valid UTF-8; a leading byte-order mark stays. Throws FileReadError.
   static std::string readFile(const std::string& path);
 };
-
-// `bytes` with each maximal ill-formed subpart replaced by U+FFFD.
-std::string decodeUtf8Lossy(std::string_view bytes);
 
 }  // namespace zareva::schemaview

@@ -20,6 +20,8 @@ TEST(FromC, AbsentEmptyAndMalformedText) {
   EXPECT_EQ(fromC("\xC3\xA9\xF0\x9F\x98\x80"), std::string("\xC3\xA9\xF0\x9F\x98\x80"));
   // An encoded surrogate is no UTF-8: every byte of it is replaced.
   EXPECT_EQ(fromC("\xED\xA0\x80"), std::string("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"));
+  // A sequence cut short is one malformed sequence.
+  EXPECT_EQ(fromC("C\xE2\x82" "A"), std::string("C\xEF\xBF\xBD" "A"));
 }
 
 TEST(Strings, CountsBelowOneReadNothingAndNullArraysFail) {

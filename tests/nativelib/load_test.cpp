@@ -1,9 +1,11 @@
 // Loads, handles and reports through the exported functions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,53 @@ TEST_F(Load, InvalidUtf8ArrivesAsReplacementCharacters) {
   EXPECT_NE(r.report.find("\"validation_run_id\": \"\xEF\xBF\xBD\""), std::string::npos) << r.report;
   EXPECT_NE(r.report.find("could not read from the import map: \xEF\xBF\xBD.yaml"), std::string::npos);
 }
+
+struct MalformedCase {
+  const char* name;
+  const char* bytes;
+  const char* text;  // as the library reads the bytes
+};
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+class MalformedUtf8 : public Load, public testing::WithParamInterface<MalformedCase> {
+ protected:
+  // The title of the schema loaded under `handle`, as the normalised schema in JSON writes it.
+  std::string title(int64_t handle) {
+    const std::string json = take(thread_, zareva_zareva(thread_, handle, "{\"outputFormat\": \"json\"}", nullptr));
+    const std::size_t start = json.find("\"title\": \"");
+    return start == std::string::npos ? json : json.substr(start + 10, json.find('"', start + 10) - start - 10);
+  }
+};
+
+// Each maximal malformed sequence becomes one U+FFFD, in a path, in a schema text and in a
+// schema file alike.
+TEST_P(MalformedUtf8, ReadsAsOneReplacementPerMalformedSequence) {
+  const std::string bytes = GetParam().bytes, text = GetParam().text;
+  const Result named = string(("p" + bytes).c_str(), nullptr);
+  EXPECT_NE(named.report.find("\"validation_run_id\": \"p" + text + "\""), std::string::npos) << named.report;
+
+  const std::string schema = "id: https://example.org/u\nname: u\ntitle: C" + bytes + "A\n";
+  EXPECT_EQ(title(string(nullptr, schema.c_str()).handle), "C" + text + "A");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("zareva_malformed_" + std::string(GetParam().name) + std::to_string(::getpid()) + ".yaml");
+  std::ofstream(path, std::ios::binary) << schema;
+  EXPECT_EQ(title(file(path.c_str()).handle), "C" + text + "A");
+  std::filesystem::remove(path);
+}
+
+#define U_FFFD "\xEF\xBF\xBD"
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, MalformedUtf8,
+    testing::Values(MalformedCase{"TruncatedThree", "\xE2\x82", U_FFFD}, MalformedCase{"LoneLead", "\xFF", U_FFFD},
+                    MalformedCase{"LoneContinuation", "\x80", U_FFFD},
+                    MalformedCase{"TruncatedFour", "\xF0\x9F\x98", U_FFFD},
+                    MalformedCase{"TwoTruncated", "\xE2\x82\xE2\x82", U_FFFD U_FFFD},
+                    MalformedCase{"Overlong", "\xC0\xAF", U_FFFD U_FFFD},
+                    MalformedCase{"EncodedSurrogate", "\xED\xA0\x80", U_FFFD U_FFFD U_FFFD},
+                    MalformedCase{"AboveTheLargest", "\xF4\x90\x80\x80", U_FFFD U_FFFD U_FFFD U_FFFD},
+                    MalformedCase{"ValidAroundBad", "\xC3\xA9\xFF\xC3\xA9", "\xC3\xA9" U_FFFD "\xC3\xA9"}),
+    zareva::test::namedBy([](const MalformedCase& c) { return c.name; }));
+#undef U_FFFD
 
 struct Resolution {
   std::vector<const char*> names, bodies;

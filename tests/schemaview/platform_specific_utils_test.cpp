@@ -62,30 +62,5 @@ TEST_F(ReadFile, OtherErrorsDescribeTheSystemError) {
   }
 }
 
-struct LossyCase {
-  const char* name;
-  std::string in, out;
-};
-
-class DecodeLossy : public ::testing::TestWithParam<LossyCase> {};
-
-TEST_P(DecodeLossy, OneReplacementPerMaximalSubpart) { EXPECT_EQ(decodeUtf8Lossy(GetParam().in), GetParam().out); }
-
-const std::string R = "\xEF\xBF\xBD";
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, DecodeLossy,
-    ::testing::Values(LossyCase{"ascii", "plain", "plain"},
-                      LossyCase{"valid", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-                      LossyCase{"loneContinuation", "a\x80z", "a" + R + "z"},
-                      LossyCase{"invalidLead", "\xC0\xAF\xFF", R + R + R},
-                      LossyCase{"truncatedThree", "\xE2\x82z", R + "z"},
-                      LossyCase{"truncatedAtEnd", "a\xF0\x9F\x98", "a" + R},
-                      LossyCase{"overlongThree", "\xE0\x80\x80", R + R + R},
-                      LossyCase{"surrogate", "\xED\xA0\x80", R + R + R},
-                      LossyCase{"aboveMax", "\xF4\x90\x80\x80", R + R + R + R},
-                      LossyCase{"leadThenLead", "\xC3\xC3\xA9", R + "\xC3\xA9"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 }  // namespace
 }  // namespace zareva::schemaview
