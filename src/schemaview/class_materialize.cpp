@@ -9,6 +9,7 @@
 #include "schemaview/class_view.h"
 #include "schemaview/name_case.h"
 #include "schemaview/schema_view.h"
+#include "yaml/value_codecs.h"
 
 namespace zareva::schemaview {
 namespace {
@@ -68,7 +69,7 @@ InlineType ClassView::treeRootInlineType(const std::optional<std::string>& overr
   } else {
     const auto* extension = inner().extensions().find("tree_root_as");
     if (extension == nullptr) return InlineType::plain();
-    value = stripped(extension->extensionValue().yaml());
+    value = stripped(yaml::scalarValue(extension->extensionValue()));
   }
   const std::string kind = Case::camelOrPascalCase(value, false);
   if (kind == "plain") return InlineType::plain();

@@ -71,6 +71,11 @@ const AnythingCodec& anythingCodec() {
   return kCodec;
 }
 
+std::string scalarValue(const ZarevaAny& value) {
+  const NodePtr node = anythingCodec().encode(value);
+  return node->isScalar() && node != AnythingCodec::nullScalar() ? std::string(node->text()) : value.yaml();
+}
+
 const UriOrCurieCodec& uriOrCurieCodec() {
   static const UriOrCurieCodec kCodec;
   return kCodec;

@@ -5,6 +5,8 @@
 //   UriOrCurie id = uriOrCurieCodec().decode(*node);      // DecodeError on a bad node
 //   NodePtr n = localizedTextCodec().encode(description);
 //   ZarevaAny v = anythingCodec().decode(*node);          // v.yaml() == "5\n" for the int scalar 5
+#include <string>
+
 #include "runtime/any_value.h"
 #include "runtime/localized_text.h"
 #include "runtime/uri.h"
@@ -43,6 +45,10 @@ class LocalizedTextCodec final : public ZarevaYamlCodec<LocalizedText> {
 };
 
 const AnythingCodec& anythingCodec();
+
+// What a ZarevaAny says as text: a scalar's value as read (quotes and escapes gone, so "'5'" and
+// "5" both give 5), any other node, and a text that does not compose, its YAML text.
+std::string scalarValue(const ZarevaAny& value);
 const UriOrCurieCodec& uriOrCurieCodec();
 const LocalizedTextCodec& localizedTextCodec();
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
@@ -99,6 +100,51 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EscapedPropertyNames", ZAREVA_SCHEMA("classes: {C: {attributes: {a-b: {}, a b: {}}}}\n"),
                     nullptr, "duplicate JSON Schema property name 'a_b' in class 'C': slot 'a-b' and slot 'a b'"}),
     test::namedBy([](const FailureCase& c) { return c.name; }));
+
+struct TreeRootAsCase {
+  const char* name;
+  const char* value;     // the extension's value as the schema spells it
+  const char* expected;  // a part of the document, or "error: " and the error text
+};
+void PrintTo(const TreeRootAsCase& c, std::ostream* os) { *os << c.name; }
+
+class TreeRootAs : public testing::TestWithParam<TreeRootAsCase> {};
+
+// The extension is read as its value, whatever the YAML spelling, without the white space
+// around it.
+TEST_P(TreeRootAs, ShapesTheRootValue) {
+  CApi api;
+  const std::int64_t handle = api.load(ZAREVA_SCHEMA(
+      "classes:\n  Entry:\n    tree_root: true\n    attributes: {key: {identifier: true}, value: {range: integer}}\n"
+      "    extensions:\n      tree_root_as:\n        tag: tree_root_as\n        value: ") + std::string(GetParam().value) +
+                                       "\n");
+  const std::string document = api.call(zareva_json_schema, handle, nullptr);
+  if (std::string_view(GetParam().expected).starts_with("error: ")) {
+    EXPECT_EQ(document, GetParam().expected);
+  } else {
+    EXPECT_NE(document.find(GetParam().expected), std::string::npos) << document;
+  }
+}
+
+constexpr const char* kSimpleDict = "\"additionalProperties\": {\n    \"$ref\": \"#/$defs/Entry__simple_dict_value\"";
+constexpr const char* kCompactDict = "\"additionalProperties\": {\n    \"$ref\": \"#/$defs/Entry__identifier_optional\"";
+constexpr const char* kList = "\"type\": \"array\",\n  \"items\": {\n    \"$ref\": \"#/$defs/Entry\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, TreeRootAs,
+    testing::Values(
+        TreeRootAsCase{"Plain", "simple_dict", kSimpleDict},
+        TreeRootAsCase{"DoubleQuotedWithBlanks", R"("  simple dict ")", kSimpleDict},
+        TreeRootAsCase{"SingleQuotedWithBlanks", "' compactDict '", kCompactDict},
+        TreeRootAsCase{"EscapedTabAndLineFeed", R"("\tList\n")", kList},
+        TreeRootAsCase{"BlockScalar", "|\n          list\n", kList},
+        TreeRootAsCase{"QuotedUnknown", R"("simpledict")",
+                       "error: IllegalArgumentException: Class 'Entry' has unknown 'tree_root_as' extension value: "
+                       "'simpledict'"},
+        TreeRootAsCase{"SequenceIsItsYaml", "[list]",
+                       "error: IllegalArgumentException: Class 'Entry' has unknown 'tree_root_as' extension value: "
+                       "'- list'"}),
+    test::namedBy([](const TreeRootAsCase& c) { return c.name; }));
 
 // The metamodel's document is too large for a golden: it is written into the build folder, where
 // the CTest json_schema_meta_schema checks it against the 2020-12 meta-schema after running this.
