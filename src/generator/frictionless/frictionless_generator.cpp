@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generator/frictionless/package_names.h"
+#include "generator/util/bounds.h"
 #include "generator/util/class_selection.h"
 #include "runtime/failure.h"
 #include "schemaview/attribute_view.h"
@@ -58,7 +59,7 @@ std::optional<std::string> plain(const std::optional<Text>& text) {
 
 template <class Any>
 std::optional<std::string> bound(const std::optional<Any>& value) {
-  return value ? std::optional<std::string>(std::string(trimmed(value->yaml()))) : std::nullopt;
+  return value ? std::optional<std::string>(util::boundText(*value)) : std::nullopt;
 }
 
 void typed(FieldDescriptor& field, RuntimeType type) {

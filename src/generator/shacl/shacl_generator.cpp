@@ -9,10 +9,9 @@
 
 #include "generator/rdf/generator_support.h"
 #include "generator/rdf/vocabulary.h"
+#include "generator/util/bounds.h"
 #include "runtime/ordered_map.h"
 #include "schemaview/schema_view.h"
-#include "yaml/node.h"
-#include "yaml/value_codecs.h"
 
 namespace zareva::generator::shacl {
 namespace {
@@ -50,19 +49,6 @@ const Iri* boundDatatype(schemaview::RuntimeType type) {
     case RuntimeType::IntegerType: return &XmlSchema::integer();
     default: return nullptr;
   }
-}
-
-std::string trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
-
-// A scalar bound is its value (" 5 " and "5" both give 5); any other node its YAML text.
-std::string boundText(const runtime::ZarevaAny& bound) {
-  const yaml::NodePtr node = yaml::anythingCodec().encode(bound);
-  return trimmed(node->isScalar() && node != yaml::AnythingCodec::nullScalar() ? node->text() : bound.yaml());
 }
 
 // The text form of an optional reference: "Some(Reference(s))" or "None".
@@ -205,10 +191,10 @@ class Run {
     const Iri* datatype = boundDatatype(typed->typeView().runtimeType());
     if (datatype == nullptr) return;
     if (auto min = typed->minimumValue()) {
-      sink_.triple(shape, Shacl::minInclusive(), Literal(boundText(*min), *datatype));
+      sink_.triple(shape, Shacl::minInclusive(), Literal(util::boundText(*min), *datatype));
     }
     if (auto max = typed->maximumValue()) {
-      sink_.triple(shape, Shacl::maxInclusive(), Literal(boundText(*max), *datatype));
+      sink_.triple(shape, Shacl::maxInclusive(), Literal(util::boundText(*max), *datatype));
     }
   }
 
