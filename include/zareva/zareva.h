@@ -28,7 +28,8 @@
  *   to NULL on entry, before anything else happens, and is written at most once more.
  * - Returned texts (results and out-parameters) are NUL-terminated UTF-8 blocks of the C
  *   allocator that belong to the caller from the moment the call returns; release each once
- *   with zareva_free. The library never touches them again.
+ *   with zareva_free. The library never touches them again. A text that would hold a NUL
+ *   character is never returned cut short: the call fails instead.
  * - Failures never leave an entry point: a call that fails returns NULL (texts) or 0 (schema
  *   handles) and stores its error text through the error out-parameter. Without memory for the
  *   error text the call still fails, with the error out-parameter left NULL.

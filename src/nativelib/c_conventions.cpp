@@ -91,9 +91,17 @@ std::string wellFormedUtf8(std::string_view text) {
   return allAscii(text) ? std::string(text) : sanitize(text);
 }
 
+void refuseNul(std::string_view text) {
+  const std::size_t at = text.find('\0');
+  if (at == std::string_view::npos) return;
+  throw runtime::RuntimeFailure("the text holds a NUL character at byte " + std::to_string(at) +
+                                ", where a C text would end");
+}
+
 char* copy(const Text& text) {
   if (!text) throw runtime::NullReference();
   const std::string bytes = wellFormedUtf8(*text);
+  refuseNul(bytes);
   auto* block = static_cast<char*>(std::malloc(bytes.size() + 1));
   if (block == nullptr) throw OutOfMemory(std::string("malloc of unmanaged memory"));
   std::memcpy(block, bytes.data(), bytes.size());

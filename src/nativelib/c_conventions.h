@@ -37,9 +37,14 @@ Text fromC(const char* text);
 // InvalidArgument "import map has {count} entries but no array".
 std::vector<Text> strings(const char* const* array, std::int32_t count);
 
+// A text for the host holds no NUL, which would end it early. Throws RuntimeFailure "the text
+// holds a NUL character at byte {offset}, where a C text would end".
+void refuseNul(std::string_view text);
+
 // A NUL-terminated UTF-8 copy in a block of exactly its length plus one from malloc. A lone
 // encoded surrogate becomes "?", an encoded pair its four-byte form. Throws NullReference for an
-// absent text and OutOfMemory "malloc of unmanaged memory".
+// absent text, like `refuseNul` for a text holding a NUL, and OutOfMemory "malloc of unmanaged
+// memory".
 char* copy(const Text& text);
 
 // Stores a copy of the failure's error text through `error` unless it is NULL, each NUL in it

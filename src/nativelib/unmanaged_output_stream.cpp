@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "nativelib/c_conventions.h"
 #include "nativelib/failures.h"
 
 namespace zareva::nativelib {
@@ -53,6 +55,7 @@ void UnmanagedOutputStream::grow(std::int64_t required) {
 }
 
 char* UnmanagedOutputStream::take() {
+  refuseNul(std::string_view(block_, static_cast<std::size_t>(size_)));
   if (size_ == capacity_) grow(static_cast<std::int64_t>(size_) + 1);
   block_[size_] = '\0';
   char* taken = block_;

@@ -41,7 +41,8 @@ class UnmanagedOutputStream final : public text::ByteOutput {
   // (see nextCapacity, or "realloc of unmanaged memory"); the old block then stays valid.
   void grow(std::int64_t required);
   // Terminates the bytes written with a NUL and hands the block over; the stream is then
-  // empty. Throws like `grow` when the block is exactly full and cannot grow by one byte.
+  // empty. Throws like `refuseNul` when the bytes hold a NUL, and like `grow` when the block is
+  // exactly full and cannot grow by one byte; the stream then keeps its block.
   char* take();
   // Frees the block if the stream still holds one.
   void discard() noexcept;

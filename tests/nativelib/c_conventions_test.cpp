@@ -51,6 +51,15 @@ TEST(Copy, ExactLengthPlusNulAndRepairedSurrogates) {
   EXPECT_THROW(copy(std::nullopt), runtime::NullReference);
 }
 
+TEST(Copy, RefusesATextHoldingANul) {
+  try {
+    copy(std::string("ab\0c", 4));
+    ADD_FAILURE();
+  } catch (const runtime::RuntimeFailure& e) {
+    EXPECT_EQ(*e.message(), "the text holds a NUL character at byte 2, where a C text would end");
+  }
+}
+
 TEST(Report, StoresTheTextOrTheFallback) {
   char* error = nullptr;
   report(&error, std::make_exception_ptr(BadRequest("x \xC3\xA9")));

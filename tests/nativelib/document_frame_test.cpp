@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "nativelib/bad_request.h"
 
@@ -29,6 +30,18 @@ class Fixed final : public Generator {
  private:
   std::size_t size_;
   bool fail_;
+};
+
+// Writes its bytes as they are.
+class Bytes final : public Generator {
+ public:
+  explicit Bytes(std::string bytes) : bytes_(std::move(bytes)) {}
+  void generate(NativeApi&, std::int64_t, const Text&, text::ByteOutput& out) const override {
+    out.write(bytes_.data(), bytes_.size());
+  }
+
+ private:
+  std::string bytes_;
 };
 
 TEST(DocumentFrame, ReturnsDocumentsThatFillTheBlockExactly) {
@@ -68,6 +81,20 @@ TEST(DocumentFrame, FailuresReleaseTheBlockAndReportTheirText) {
   EXPECT_STREQ(error, "malformed options: blank");
   std::free(error);
   EXPECT_EQ(document(api, 0, nullptr, nullptr, Fixed(1, true)), nullptr);
+}
+
+// A host reads a text up to its first NUL: a document holding one would arrive cut short.
+TEST(DocumentFrame, RefusesADocumentHoldingANul) {
+  NativeApi api;
+  char* error = nullptr;
+  EXPECT_EQ(document(api, 0, nullptr, &error, Bytes(std::string("# x\0y\n", 6))), nullptr);
+  EXPECT_STREQ(error, "the text holds a NUL character at byte 3, where a C text would end");
+  std::free(error);
+  std::string full(32768, 'd');
+  full.back() = '\0';
+  EXPECT_EQ(document(api, 0, nullptr, &error, Bytes(full)), nullptr);
+  EXPECT_STREQ(error, "the text holds a NUL character at byte 32767, where a C text would end");
+  std::free(error);
 }
 
 }  // namespace

@@ -111,5 +111,14 @@ TEST(UnmanagedOutputStream, RefusedWriteLeavesTheStreamAsItWas) {
   EXPECT_THROW(out.write("x", 1), IllegalState);
 }
 
+TEST(UnmanagedOutputStream, TakeRefusesANulAndKeepsTheBlock) {
+  Stream out;
+  out.write("a\0b", 3);
+  const char* block = out.data();
+  EXPECT_THROW(out.take(), runtime::RuntimeFailure);
+  EXPECT_EQ(out.data(), block);
+  EXPECT_EQ(out.size(), 3);
+}
+
 }  // namespace
 }  // namespace zareva::nativelib
