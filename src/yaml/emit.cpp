@@ -47,7 +47,10 @@ bool plainWritable(std::string_view s, bool supplementary) {
     const char c = s[i];
     if (c == ':' && (i + 1 == s.size() || s[i + 1] == ' ')) return false;
     if (c == '#' && s[i - 1] == ' ') return false;  // i > 0: '#' cannot start the text
-    if (!isPrintable(runtime::decodeUtf8(s, i), supplementary)) return false;
+    const char32_t cp = runtime::decodeUtf8(s, i);
+    // YAML 1.1 readers break lines at U+2028 and U+2029, YAML 1.2 ones do not: the escapes of
+    // the double-quoted style read the same in both.
+    if (!isPrintable(cp, supplementary) || cp == 0x2028 || cp == 0x2029) return false;
   }
   return true;
 }

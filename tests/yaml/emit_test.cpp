@@ -105,6 +105,9 @@ TEST(Emit, ScalarDocumentsAreTextAndOneLineFeed) {
       {Node::scalar("tab\tin"), "\"tab\\tin\"\n"},
       {Node::scalar("\xC3\xA9t\xC3\xA9"), "\xC3\xA9t\xC3\xA9\n"},
       {Node::scalar("\xC3\xA9\xF0\x9F\x98\x80"), "\xC3\xA9\xF0\x9F\x98\x80\n"},
+      // Line breaks to YAML 1.1 readers only: escaped, so that every reader gets them back.
+      {Node::scalar("a\xE2\x80\xA8" "b"), "\"a\\Lb\"\n"},
+      {Node::scalar("a\xE2\x80\xA9"), "\"a\\P\"\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(emit(*c.node), c.text) << c.text;
 }

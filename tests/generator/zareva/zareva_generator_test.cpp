@@ -59,6 +59,52 @@ TEST(ZareVaExport, FailuresWriteNothing) {
   EXPECT_EQ(api.call(zareva_zareva, 999, "{"), "error: schema handle 999 is unknown or already closed");
 }
 
+struct TextCase {
+  const char* name;
+  const char* escape;  // inside a double-quoted title of the schema
+  const char* yaml;    // the title's line in YAML, after "title: "
+  const char* json;    // the title's line in JSON, after "\"title\": "
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class ZareVaTitle : public testing::TestWithParam<TextCase> {};
+
+// What the double-quoted escapes put into a schema comes out in the form each format has for it,
+// never raw where a reader would take it for something else, never cut short.
+TEST_P(ZareVaTitle, KeepsEveryCharacter) {
+  CApi api;
+  const std::int64_t handle =
+      api.load(std::string("id: https://example.org/t\nname: t\ntitle: \"a") + GetParam().escape + "b\"\n");
+  const auto line = [](const std::string& text, const std::string& key) {
+    const std::size_t start = text.find(key);
+    if (start == std::string::npos) return text;
+    const std::size_t from = start + key.size();
+    return text.substr(from, text.find('\n', from) - from);
+  };
+  EXPECT_EQ(line(api.call(zareva_zareva, handle, nullptr), "\ntitle: "), GetParam().yaml);
+  EXPECT_EQ(line(api.call(zareva_zareva, handle, R"({"outputFormat": "json"})"), "\"title\": "), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, ZareVaTitle,
+    testing::Values(TextCase{"Nul", R"(\0)", R"("a\0b")", R"("a\u0000b")"},
+                    TextCase{"Substitute", R"(\x1A)", R"("a\x1Ab")", R"("a\u001ab")"},
+                    TextCase{"CarriageReturn", R"(\r)", R"("a\rb")", R"("a\rb")"},
+                    TextCase{"CrLf", R"(\r\n)", R"("a\r\nb")", R"("a\r\nb")"},
+                    TextCase{"LineSeparator", R"(\L)", R"("a\Lb")", "\"a\xE2\x80\xA8" "b\""},
+                    TextCase{"ParagraphSeparator", R"(\P)", R"("a\Pb")", "\"a\xE2\x80\xA9" "b\""},
+                    TextCase{"NextLine", R"(\N)", R"("a\Nb")", "\"a\xC2\x85" "b\""},
+                    TextCase{"ByteOrderMark", R"(\uFEFF)", R"("a\uFEFFb")", "\"a\xEF\xBB\xBF" "b\""},
+                    TextCase{"Delete", R"(\x7F)", R"("a\x7Fb")", R"("a\u007fb")"},
+                    TextCase{"Backslash", R"(\\)", R"(a\b)", R"("a\\b")"},
+                    TextCase{"Quote", R"(\")", R"(a"b)", R"("a\"b")"},
+                    TextCase{"ThreeQuotes", R"(\"\"\")", R"(a"""b)", R"("a\"\"\"b")"},
+                    TextCase{"CommentEnd", "*/", "a*/b", R"("a*/b")"},
+                    TextCase{"BeyondTheBasicPlane", R"(\U0001F600)", "a\xF0\x9F\x98\x80" "b",
+                             "\"a\xF0\x9F\x98\x80" "b\""},
+                    TextCase{"NoBreakSpace", R"(\_)", "a\xC2\xA0" "b", "\"a\xC2\xA0" "b\""}),
+    test::namedBy([](const TextCase& c) { return c.name; }));
+
 // Both texts read back through the document decoder give the generated schema, in the same order.
 void expectReadsBack(const metamodel::SchemaDefinitionImpl& generated, const std::string& text) {
   const metamodel::SchemaDefinitionImpl back = metamodel::decodeSchemaDefinition(*yaml::compose(text));
