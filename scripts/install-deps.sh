@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config libyaml-dev libre2-dev libicu-dev
           libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib
-          python3-jsonschema
+          python3-jsonschema python3-yaml
           clang libclang-rt-dev)  # clang and its libFuzzer runtime: the fuzz target
 # node and npm run the SHACL and Scala checks (tests/external/package.json); a machine may have
 # them from elsewhere than Debian, with npm inside its nodejs package.

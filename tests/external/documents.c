@@ -1,12 +1,15 @@
 /* Writes the documents of the external checkers: every document export over the metamodel
- * (zareva:meta, imported by a small root) and over the schema file given, and, into refused/,
- * the data packages of two small schemas in forms the Table Schema profile refuses (a table
- * without fields, an enum without values).
+ * (zareva:meta, imported by a small root) and over the schema file given, the documents whose
+ * texts the hostile checks compare over the hostile fixture, and, into refused/, the data
+ * packages of two small schemas in forms the Table Schema profile refuses (a table without
+ * fields, an enum without values).
  *
- *   documents OUT_DIR examples/person.yaml
+ *   documents OUT_DIR examples/person.yaml tests/data/hostile/descriptions.yaml
  *   -> OUT_DIR/{meta,person}_{rdfs,shacl}.{ttl,nt}, OUT_DIR/{meta,person}_scala.json,
  *      OUT_DIR/{meta,person}_er{,.skip}.mmd, OUT_DIR/{meta,person}_frictionless.json,
  *      OUT_DIR/{meta,person}_graphql{,.skip}.graphql,
+ *      OUT_DIR/hostile_{json_schema.json,zareva.yaml,zareva.json,rdfs.ttl,rdfs.nt,shacl.ttl,
+ *      shacl.nt,er.mmd,frictionless.json},
  *      OUT_DIR/refused/{no_fields,no_values}_frictionless.json
  * Exit status 0 when every document was written. */
 #include <stdint.h>
@@ -36,6 +39,19 @@ static const document kDocuments[] = {
     {zareva_graphql, "{\"pruningMode\": \"skip\"}", "_graphql.skip.graphql"},
 };
 
+/* The hostile fixture: one entry per document that hostile_check.py reads back. */
+static const document kHostileDocuments[] = {
+    {zareva_json_schema, NULL, "_json_schema.json"},
+    {zareva_zareva, NULL, "_zareva.yaml"},
+    {zareva_zareva, "{\"outputFormat\": \"json\"}", "_zareva.json"},
+    {zareva_rdfs, "{\"format\": \"ttl\"}", "_rdfs.ttl"},
+    {zareva_rdfs, "{\"format\": \"nt\"}", "_rdfs.nt"},
+    {zareva_shacl, "{\"format\": \"ttl\"}", "_shacl.ttl"},
+    {zareva_shacl, "{\"format\": \"nt\"}", "_shacl.nt"},
+    {zareva_er_diagram, NULL, "_er.mmd"},
+    {zareva_frictionless, NULL, "_frictionless.json"},
+};
+
 static const document kPackage = {zareva_frictionless, NULL, "_frictionless.json"};
 
 static int write_document(zareva_thread *thread, int64_t schema, const document *doc, const char *dir,
@@ -62,8 +78,8 @@ static int64_t load(zareva_thread *thread, const char *text) {
   "prefixes:\n  zareva: https://w3id.org/zareva/\ndefault_range: string\n"
 
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    fputs("usage: documents OUT_DIR SCHEMA_FILE\n", stderr);
+  if (argc != 4) {
+    fputs("usage: documents OUT_DIR SCHEMA_FILE HOSTILE_FILE\n", stderr);
     return 2;
   }
   zareva_isolate *isolate;
@@ -71,13 +87,14 @@ int main(int argc, char **argv) {
   if (zareva_isolate_create(&isolate, &thread) != ZAREVA_OK) return 2;
   const int64_t meta = load(thread, "id: https://example.org/m\nname: m\nimports:\n  - zareva:meta\n");
   const int64_t file = zareva_load_file(thread, argv[2], NULL, NULL, NULL);
+  const int64_t hostile = zareva_load_file(thread, argv[3], NULL, NULL, NULL);
   const int64_t no_fields = load(thread, REFUSED_HEAD "classes:\n  Empty: {}\n");
   const int64_t no_values = load(thread, REFUSED_HEAD "classes:\n  Thing:\n    attributes:\n      kind:\n"
                                                       "        range: kinds\nenums:\n  kinds: {}\n");
   char refused[4096];
   snprintf(refused, sizeof refused, "%s/refused", argv[1]);
   int failures = 0;
-  if (meta == 0 || file == 0 || no_fields == 0 || no_values == 0) {
+  if (meta == 0 || file == 0 || hostile == 0 || no_fields == 0 || no_values == 0) {
     fputs("a schema did not load\n", stderr);
     ++failures;
   } else {
@@ -85,11 +102,14 @@ int main(int argc, char **argv) {
       failures += write_document(thread, meta, &kDocuments[d], argv[1], "meta");
       failures += write_document(thread, file, &kDocuments[d], argv[1], "person");
     }
+    for (size_t d = 0; d < sizeof kHostileDocuments / sizeof kHostileDocuments[0]; ++d)
+      failures += write_document(thread, hostile, &kHostileDocuments[d], argv[1], "hostile");
     failures += write_document(thread, no_fields, &kPackage, refused, "no_fields");
     failures += write_document(thread, no_values, &kPackage, refused, "no_values");
   }
   zareva_close(thread, meta);
   zareva_close(thread, file);
+  zareva_close(thread, hostile);
   zareva_close(thread, no_fields);
   zareva_close(thread, no_values);
   zareva_isolate_tear_down(thread);

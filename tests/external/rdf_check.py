@@ -14,8 +14,25 @@ from collections import Counter, defaultdict
 
 from rdflib import BNode, Graph, URIRef
 from rdflib.compare import isomorphic
+import rdflib.plugins.parsers.ntriples as ntriples
 
 FORMATS = {"ttl": "turtle", "nt": "nt"}
+
+# rdflib's N-Triples parser unquotes loosely unless told to validate, and then reads the escaped
+# backslash of \\u0041 as the start of \u0041; validating also percent-encodes IRIs, so only the
+# unquoting is made strict.
+_loose_unquote = ntriples.unquote
+
+
+def _strict_unquote(text):
+    ntriples.validate = True
+    try:
+        return _loose_unquote(text)
+    finally:
+        ntriples.validate = False
+
+
+ntriples.unquote = _strict_unquote
 
 
 def read(path):

@@ -122,6 +122,9 @@ std::string written(const ZareVaGenerator& generator, const ZareVaGeneratorOptio
 struct RoundTripCase {
   const char* name;
   std::string text;
+  // JSON keeps U+0085 raw, which a YAML reader takes for a line break: such a JSON text is for
+  // JSON readers only (tests/external reads it so).
+  bool jsonReadsAsYaml = true;
 };
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
@@ -136,7 +139,7 @@ TEST_P(ZareVaRoundTrip, BothTextsReadBackAsTheGeneratedSchema) {
     const metamodel::SchemaDefinitionImpl generated = generator.generate(options);
     expectReadsBack(generated, written(generator, options));
     options.outputFormat = OutputFormat::json;
-    expectReadsBack(generated, written(generator, options));
+    if (GetParam().jsonReadsAsYaml) expectReadsBack(generated, written(generator, options));
   }
 }
 
@@ -149,7 +152,8 @@ std::string builtin(std::string_view path) {
 
 INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaRoundTrip,
                          testing::Values(RoundTripCase{"synthetic_uris", readTestData("zareva/synthetic_uris.yaml")},
-                                         RoundTripCase{"meta", builtin("/meta.yaml")}),
+                                         RoundTripCase{"meta", builtin("/meta.yaml")},
+                                         RoundTripCase{"hostile", readTestData("hostile/descriptions.yaml"), false}),
                          test::namedBy([](const RoundTripCase& c) { return c.name; }));
 
 // JSON has no hexadecimal integers: the imported type's maximum_value 0x1F comes back as the
