@@ -192,12 +192,14 @@ class MalformedUtf8 : public Load, public testing::WithParamInterface<MalformedC
   }
 };
 
-// Each maximal malformed sequence becomes one U+FFFD, in a path, in a schema text and in a
-// schema file alike.
+// Each maximal malformed sequence becomes one U+FFFD, in a path, an options text, a schema text
+// and a schema file alike.
 TEST_P(MalformedUtf8, ReadsAsOneReplacementPerMalformedSequence) {
   const std::string bytes = GetParam().bytes, text = GetParam().text;
   const Result named = string(("p" + bytes).c_str(), nullptr);
   EXPECT_NE(named.report.find("\"validation_run_id\": \"p" + text + "\""), std::string::npos) << named.report;
+  const Result options = string(nullptr, kGood, {}, {}, ("{\"p" + bytes + "\": true}").c_str());
+  EXPECT_EQ(options.error.rfind("malformed options: unexpected field \"p" + text + "\"", 0), 0u) << options.error;
 
   const std::string schema = "id: https://example.org/u\nname: u\ntitle: C" + bytes + "A\n";
   EXPECT_EQ(title(string(nullptr, schema.c_str()).handle), "C" + text + "A");
