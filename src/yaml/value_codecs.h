@@ -49,6 +49,7 @@ const AnythingCodec& anythingCodec();
 // What a ZarevaAny says as text: a scalar's value as read (quotes and escapes gone, so "'5'" and
 // "5" both give 5), any other node, and a text that does not compose, its YAML text.
 std::string scalarValue(const ZarevaAny& value);
+
 const UriOrCurieCodec& uriOrCurieCodec();
 const LocalizedTextCodec& localizedTextCodec();
 

@@ -5,6 +5,8 @@
 
 namespace zareva::generator::util {
 
-std::string boundText(const runtime::ZarevaAny& bound) { return std::string(trimmed(yaml::scalarValue(bound))); }
+std::string boundText(const runtime::ZarevaAny& bound) {
+  return std::string(trimmed(yaml::scalarValue(bound)));
+}
 
 }  // namespace zareva::generator::util
