@@ -10,17 +10,10 @@ using util::trimmed;
 
 namespace {
 
-// The lines of `text` with every line end made "\n".
-std::vector<std::string_view> linesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find_first_of("\r\n", from)) != std::string_view::npos;) {
-    lines.push_back(text.substr(from, at - from));
-    from = at + (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
-  }
-  lines.push_back(text.substr(from));
-  return lines;
-}
+// A field's description passes the margin stripping of the field, of the body and of the
+// definition; an enum value's that of the value and of the enum. Both stand two blanks in.
+constexpr DescriptionPlacement kFieldDescription{.strippings = 3, .indent = 2};
+constexpr DescriptionPlacement kValueDescription{.strippings = 2, .indent = 2};
 
 std::string newlines(std::string_view text) {
   std::string out;
@@ -64,7 +57,7 @@ std::string bodyOf(const std::vector<GraphQlField>& fields) {
 
 GraphQlField::GraphQlField(const schemaview::AttributeView& attribute, std::string rangeName,
                            const GraphQlGeneratorOptions& options)
-    : GraphQlElement(options), slotView_(&attribute.slotView()) {
+    : GraphQlElement(options, kFieldDescription), slotView_(&attribute.slotView()) {
   const auto& slot = slotView_->inner();
   name_ = escaped(slot.alias() ? *slot.alias() : slot.name());
   if (slot.multivalued()) {
@@ -114,6 +107,10 @@ GraphQlInterfaceDefinition::GraphQlInterfaceDefinition(const schemaview::ClassVi
                                                        const GraphQlGeneratorOptions& options)
     : GraphQlClassDefinition("interface", classView, fields, interfaces, options),
       resolvedName_(name ? *name : escaped(classView.aliasedName())) {}
+
+GraphQlEnumValueDefinition::GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value,
+                                                       const GraphQlGeneratorOptions& options)
+    : GraphQlElement(options, kValueDescription), value_(&value) {}
 
 std::string GraphQlEnumValueDefinition::print() const {
   return stripMargin(

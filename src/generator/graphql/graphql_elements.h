@@ -29,7 +29,9 @@ namespace zareva::generator::graphql {
 class GraphQlElement : public util::Printable {
  public:
   const GraphQlGeneratorOptions& opt() const { return *opt_; }
-  std::string wrapDescription(const std::optional<std::string>& text) const { return descriptionBlock(text); }
+  std::string wrapDescription(const std::optional<std::string>& text) const {
+    return descriptionBlock(text, placement_);
+  }
   // The block of a record's description in the metadata language: a plain text whatever the
   // language, a multilingual one only under exactly that tag.
   template <class R>
@@ -39,10 +41,12 @@ class GraphQlElement : public util::Printable {
   }
 
  protected:
-  explicit GraphQlElement(const GraphQlGeneratorOptions& options) : opt_(&options) {}
+  explicit GraphQlElement(const GraphQlGeneratorOptions& options, DescriptionPlacement placement = {})
+      : opt_(&options), placement_(placement) {}
 
  private:
   const GraphQlGeneratorOptions* opt_;
+  DescriptionPlacement placement_;
 };
 
 // What stands at the top level of the document.
@@ -111,8 +115,7 @@ class GraphQlInterfaceDefinition final : public GraphQlClassDefinition {
 
 class GraphQlEnumValueDefinition final : public GraphQlElement {
  public:
-  GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value, const GraphQlGeneratorOptions& options)
-      : GraphQlElement(options), value_(&value) {}
+  GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value, const GraphQlGeneratorOptions& options);
   std::string print() const override;
 
  private:

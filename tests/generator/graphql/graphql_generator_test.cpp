@@ -1,44 +1,18 @@
 // zareva_graphql through the C interface: goldens, the class translation, names, type mapping,
-// descriptions, and the refusals.
+// and the refusals.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
+#include "generator/graphql/graphql_test_support.h"
 
 namespace zareva::generator::graphql {
 namespace {
 
 using testsupport::CApi;
 using testsupport::readTestData;
-
-const std::string kHeader = "# GENERATED FROM ZAREVA\n\n";
-const std::string kStub = "{\n  \"Empty class stub\"\n  _: String\n}";
-
-const std::string kPreamble =
-    "id: https://example.org/t\n"
-    "name: t\n"
-    "prefixes:\n"
-    "  zareva: https://w3id.org/zareva/\n"
-    "  ex: https://example.org/t/\n"
-    "default_prefix: ex\n"
-    "default_range: string\n"
-    "imports:\n"
-    "  - zareva:types\n";
-
-// The document of a schema made of the preamble and `body`, or "error: " and the error text.
-std::string graphql(const std::string& body, const char* options = nullptr) {
-  CApi api;
-  return api.call(zareva_graphql, api.load(kPreamble + body), options);
-}
-
-// The definitions alone: the document without its header and final line feed.
-std::string definitions(const std::string& body, const char* options = nullptr) {
-  const std::string document = graphql(body, options);
-  if (document.rfind(kHeader, 0) != 0 || document.back() != '\n') return document;
-  return document.substr(kHeader.size(), document.size() - kHeader.size() - 1);
-}
 
 void expectGolden(const std::string& document, const std::string& golden) {
   testsupport::expectGolden(document, "graphql/" + golden);
@@ -72,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoldenCase{"document.yaml", nullptr, "document.graphql"},
                     GoldenCase{"document.yaml", R"({"metadataLanguage": "de", "pruningMode": "skip"})",
                                "document_skip.graphql"},
-                    GoldenCase{"", R"({"pruningMode": "skip"})", "types_skip.graphql"}),
+                    GoldenCase{"", R"({"pruningMode": "skip"})", "types_skip.graphql"},
+                    GoldenCase{"hostile_descriptions.yaml", nullptr, "hostile_descriptions.graphql"}),
     test::namedBy([](const GoldenCase& c) { return c.golden; }));
 
 // Forms that GraphQL tools refuse but that are written as they are; the external checks hold
@@ -254,47 +229,6 @@ INSTANTIATE_TEST_SUITE_P(
     test::namedBy([](const ClassNameCase& c) {
       return std::string(c.alias != nullptr ? c.alias : "noAlias") + (c.split ? " split" : "");
     }));
-
-struct DescriptionCase {
-  const char* name;
-  const char* description;
-  const char* language;
-  const char* block;
-};
-
-class GraphQlDescriptions : public testing::TestWithParam<DescriptionCase> {};
-
-TEST_P(GraphQlDescriptions, StandAboveTheDefinition) {
-  const std::string options = std::string(R"({"metadataLanguage": ")") + GetParam().language + "\"}";
-  EXPECT_EQ(definitions("classes:\n  C:\n    description: " + std::string(GetParam().description) + "\n",
-                        options.c_str()),
-            GetParam().block + std::string("type C  ") + kStub);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, GraphQlDescriptions,
-    testing::Values(DescriptionCase{"plainUnderDe", "Plain.", "de", "\"\"\"\nPlain.\n\"\"\"\n"},
-                    DescriptionCase{"enDeUnderDe", "{en: Person, de: Mensch}", "de", "\"\"\"\nMensch\n\"\"\"\n"},
-                    DescriptionCase{"enDeUnderFr", "{en: Person, de: Mensch}", "fr", ""},
-                    DescriptionCase{"enUnderEN", "{en: Person}", "EN", ""},
-                    DescriptionCase{"crlf", R"("one\r\ntwo\rthree")", "en", "\"\"\"\none\ntwo\nthree\n\"\"\"\n"},
-                    DescriptionCase{"empty", "\"\"", "en", "\"\"\"\n\n\"\"\"\n"},
-                    DescriptionCase{"leadingBlanks", R"("  indented")", "en", "\"\"\"\n  indented\n\"\"\"\n"},
-                    DescriptionCase{"trailingLineBreak", R"("ends\n")", "en", "\"\"\"\nends\n\n\"\"\"\n"},
-                    DescriptionCase{"marginLines", R"("| row\n  |x\na | b")", "en", "\"\"\"\n row\nx\na | b\n\"\"\"\n"},
-                    DescriptionCase{"tripleQuotes", R"('say """hi"""')", "en", "\"\"\"\nsay \\\"\"\"hi\\\"\"\"\n\"\"\"\n"}),
-    test::namedBy([](const DescriptionCase& c) { return c.name; }));
-
-TEST(GraphQlDescriptions, FieldAndEnumValueBlocksAreIndentedWithTheirLines) {
-  EXPECT_EQ(definitions("classes:\n  C:\n    attributes:\n      x:\n        description: \"a\\n\\nb\"\n"),
-            "type C  {\n  \"\"\"\n  a\n  \n  b\n  \"\"\"\n  x: String\n}");
-  // The value's own margin stripping keeps the blanks after "|"; the enum's finds no "|" left.
-  const std::string enumText = "enum E {\n  \"\"\"\n  a\n    b\n  \"\"\"\n  v\n}\n\n";
-  EXPECT_EQ(definitions("enums:\n  E:\n    permissible_values:\n      v:\n        description: \"a\\n  |  b\"\n",
-                        R"({"pruningMode": "skip"})")
-                .substr(0, enumText.size()),
-            enumText);
-}
 
 struct FailureCase {
   const char* name;
