@@ -196,17 +196,20 @@ ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char 
 /* The GraphQL schema document (SDL) of a loaded schema: "# GENERATED FROM ZAREVA", a blank line,
  * then the definitions, a blank line between two, and a final line feed. Abstract and mixin
  * classes become interfaces; a concrete class that other classes extend becomes an interface
- * "<Name>Interface" and an object type that implements it; other classes object types. Then the
- * scalar Any (when the Any class is covered), the enums, and a custom scalar for each covered type
- * without a built-in GraphQL counterpart (String, Int, Float, Boolean). A class without fields
- * gets the field "_: String". Descriptions become block strings, each """ inside written \""".
- * Names are not made unique. `options` (NULL or "" for the defaults): {"pruningMode": "schema",
- * "metadataLanguage": "en"}; "pruningMode" is "skip", "schema", "treeRoot" or
+ * "<Name>Interface" and an object type that implements it; other classes object types. Each
+ * implements every interface it reaches through its parents. Then the scalar Any (when the Any
+ * class is covered), the enums (one without values as a custom scalar), and a custom scalar for
+ * each covered type without a built-in GraphQL counterpart (String, Int, Float, Boolean). A class
+ * without fields, or implementing an interface without fields, gets the field "_: String".
+ * Descriptions become block strings, each """ inside written \""", or quoted strings with escapes
+ * where a block would not read back as the text (control characters, blank lines at either end,
+ * an indentation common to all lines). `options` (NULL or "" for the defaults): {"pruningMode":
+ * "schema", "metadataLanguage": "en"}; "pruningMode" is "skip", "schema", "treeRoot" or
  * {"treeRoot": "<class>"}. Returns the document (the caller's, release with zareva_free) or NULL
  * with the error text through `error` (may be NULL): "schema handle N is unknown or already
  * closed" (checked before the options), "malformed options: ...", an unknown tree-root class, an
- * empty name or alias, or an invalid slot range. Nothing is returned in part. Concurrent calls
- * are safe, also on one handle.
+ * empty name or alias, or an invalid slot range. Nothing is returned in part. Concurrent calls are
+ * safe, also on one handle.
  *
  *   char *sdl = zareva_graphql(th, h, "{\"pruningMode\": \"skip\"}", &error);
  */

@@ -7,7 +7,8 @@
  *   documents OUT_DIR examples/person.yaml tests/data/hostile/descriptions.yaml
  *   -> OUT_DIR/{meta,person}_{rdfs,shacl}.{ttl,nt}, OUT_DIR/{meta,person}_scala.json,
  *      OUT_DIR/{meta,person}_er{,.skip}.mmd, OUT_DIR/{meta,person}_frictionless.json,
- *      OUT_DIR/{meta,person}_graphql{,.skip}.graphql,
+ *      OUT_DIR/{meta,person}_graphql{,.skip}.graphql, OUT_DIR/meta_root_graphql.graphql (the
+ *      metamodel as the root schema, whose own classes the default pruning covers),
  *      OUT_DIR/hostile_{json_schema.json,zareva.yaml,zareva.json,rdfs.ttl,rdfs.nt,shacl.ttl,
  *      shacl.nt,er.mmd,frictionless.json},
  *      OUT_DIR/refused/{no_fields,no_values}_frictionless.json
@@ -53,6 +54,7 @@ static const document kHostileDocuments[] = {
 };
 
 static const document kPackage = {zareva_frictionless, NULL, "_frictionless.json"};
+static const document kGraphQl = {zareva_graphql, NULL, "_graphql.graphql"};
 
 static int write_document(zareva_thread *thread, int64_t schema, const document *doc, const char *dir,
                           const char *name) {
@@ -86,6 +88,7 @@ int main(int argc, char **argv) {
   zareva_thread *thread;
   if (zareva_isolate_create(&isolate, &thread) != ZAREVA_OK) return 2;
   const int64_t meta = load(thread, "id: https://example.org/m\nname: m\nimports:\n  - zareva:meta\n");
+  const int64_t meta_root = zareva_load_file(thread, "zareva:meta", NULL, NULL, NULL);
   const int64_t file = zareva_load_file(thread, argv[2], NULL, NULL, NULL);
   const int64_t hostile = zareva_load_file(thread, argv[3], NULL, NULL, NULL);
   const int64_t no_fields = load(thread, REFUSED_HEAD "classes:\n  Empty: {}\n");
@@ -94,7 +97,7 @@ int main(int argc, char **argv) {
   char refused[4096];
   snprintf(refused, sizeof refused, "%s/refused", argv[1]);
   int failures = 0;
-  if (meta == 0 || file == 0 || hostile == 0 || no_fields == 0 || no_values == 0) {
+  if (meta == 0 || meta_root == 0 || file == 0 || hostile == 0 || no_fields == 0 || no_values == 0) {
     fputs("a schema did not load\n", stderr);
     ++failures;
   } else {
@@ -104,10 +107,12 @@ int main(int argc, char **argv) {
     }
     for (size_t d = 0; d < sizeof kHostileDocuments / sizeof kHostileDocuments[0]; ++d)
       failures += write_document(thread, hostile, &kHostileDocuments[d], argv[1], "hostile");
+    failures += write_document(thread, meta_root, &kGraphQl, argv[1], "meta_root");
     failures += write_document(thread, no_fields, &kPackage, refused, "no_fields");
     failures += write_document(thread, no_values, &kPackage, refused, "no_values");
   }
   zareva_close(thread, meta);
+  zareva_close(thread, meta_root);
   zareva_close(thread, file);
   zareva_close(thread, hostile);
   zareva_close(thread, no_fields);

@@ -1,14 +1,15 @@
 // Reads GraphQL schema documents with graphql-js (tests/external/package.json): buildSchema,
 // then validateSchema. The documents declare no Query type, so that one message is dropped.
 //
-//   node graphql_check.mjs valid a.graphql b.graphql        // no other message
-//   node graphql_check.mjs messages a.graphql expected.txt  // exactly the listed messages
-//   node graphql_check.mjs message a.graphql 'text' ...     // exactly these messages
-//   node graphql_check.mjs description a.graphql Type.field 'text'
+//   node graphql_check.mjs valid a.graphql b.graphql          // no other message
+//   node graphql_check.mjs descriptions a.graphql a.json ...  // the descriptions as read
+//
+// A descriptions file maps "Type" or "Type.member" (a field, or a value of an enum) to the
+// description that graphql-js must read there.
 import { readFileSync } from 'node:fs'
 import { createRequire } from 'node:module'
 
-const { buildSchema, validateSchema } = createRequire(import.meta.url)('graphql')
+const { buildSchema, validateSchema, GraphQLEnumType } = createRequire(import.meta.url)('graphql')
 const kNoQuery = 'Query root type must be provided.'
 
 function messages(path) {
@@ -21,26 +22,34 @@ function messages(path) {
   return validateSchema(schema).map((e) => e.message).filter((m) => m !== kNoQuery)
 }
 
-function same(path, actual, expected) {
+function same(path, what, actual, expected) {
   if (JSON.stringify(actual) === JSON.stringify(expected)) return true
-  console.error(`${path}:\n  expected ${JSON.stringify(expected)}\n  got      ${JSON.stringify(actual)}`)
+  console.error(`${path} ${what}:\n  expected ${JSON.stringify(expected)}\n  got      ${JSON.stringify(actual)}`)
   return false
+}
+
+function description(schema, key) {
+  const [typeName, member] = key.split('.')
+  const type = schema.getType(typeName)
+  if (type === undefined) return `no type ${typeName}`
+  if (member === undefined) return type.description
+  const found = type instanceof GraphQLEnumType ? type.getValue(member) : type.getFields()[member]
+  return found === undefined ? `no member ${member}` : found.description
 }
 
 const [mode, ...args] = process.argv.slice(2)
 let ok = true
 if (mode === 'valid') {
-  for (const path of args) ok = same(path, messages(path), []) && ok
+  for (const path of args) ok = same(path, 'messages', messages(path), []) && ok
   console.log(`${args.length} documents read`)
-} else if (mode === 'messages') {
-  const expected = readFileSync(args[1], 'utf8').split('\n').filter((line) => line !== '')
-  ok = same(args[0], messages(args[0]), expected)
-} else if (mode === 'message') {
-  ok = same(args[0], messages(args[0]), args.slice(1))
-} else if (mode === 'description') {
-  const [type, field] = args[1].split('.')
-  const found = buildSchema(readFileSync(args[0], 'utf8')).getType(type).getFields()[field].description
-  ok = same(args[0], found, args[2])
+} else if (mode === 'descriptions') {
+  for (let i = 0; i + 1 < args.length; i += 2) {
+    const schema = buildSchema(readFileSync(args[i], 'utf8'))
+    const expected = JSON.parse(readFileSync(args[i + 1], 'utf8'))
+    for (const [key, text] of Object.entries(expected)) {
+      ok = same(args[i], key, description(schema, key), text) && ok
+    }
+  }
 } else {
   console.error(`unknown mode ${mode}`)
   ok = false

@@ -15,6 +15,8 @@ namespace {
 constexpr DescriptionPlacement kFieldDescription{.strippings = 3, .indent = 2};
 constexpr DescriptionPlacement kValueDescription{.strippings = 2, .indent = 2};
 
+const std::string_view kStubField = "\"Empty class stub\"\n_: String";
+
 std::string newlines(std::string_view text) {
   std::string out;
   const std::vector<std::string_view> lines = linesOf(text);
@@ -34,13 +36,16 @@ std::string implementsClause(const std::vector<std::string>& interfaces) {
   return out;
 }
 
-// The braces with the fields two blanks in, or the stub that keeps a class without fields valid.
-std::string bodyOf(const std::vector<GraphQlField>& fields) {
-  if (fields.empty()) return "{\n  \"Empty class stub\"\n  _: String\n}\n";
+// The braces with the fields two blanks in; the stub keeps a class without fields valid.
+std::string bodyOf(const std::vector<GraphQlField>& fields, bool stub) {
   std::string joined;
   for (const GraphQlField& field : fields) {
     if (!joined.empty()) joined += '\n';
     joined += trimmed(field.print());
+  }
+  if (fields.empty() || stub) {
+    if (!joined.empty()) joined += '\n';
+    joined += kStubField;
   }
   std::string out = "{\n";
   bool first = true;
@@ -51,6 +56,10 @@ std::string bodyOf(const std::vector<GraphQlField>& fields) {
   }
   out += "}\n";
   return out;
+}
+
+std::string scalarText(const std::string& description, const std::string& name) {
+  return stripMargin(indent("", description, "\n            |scalar ", name, "\n            |"));
 }
 
 }  // namespace
@@ -75,14 +84,14 @@ std::string GraphQlField::print() const {
 
 GraphQlClassDefinition::GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView,
                                                const GraphQlFields& fields,
-                                               const std::vector<std::string>& interfaces,
+                                               const std::vector<std::string>& interfaces, bool stub,
                                                const GraphQlGeneratorOptions& options)
     : GraphQlDefinition(options),
       keyword_(keyword),
       classView_(&classView),
       fields_(fields),
       implementsClause_(implementsClause(interfaces)),
-      body_(bodyOf(*fields)) {}
+      body_(bodyOf(*fields, stub)) {}
 
 std::string GraphQlClassDefinition::print() const {
   std::string text = newlines(descriptionFor(classView_->inner()));
@@ -103,9 +112,9 @@ std::string GraphQlTypeDefinition::name() const { return escaped(classView().ali
 GraphQlInterfaceDefinition::GraphQlInterfaceDefinition(const schemaview::ClassView& classView,
                                                        const GraphQlFields& fields,
                                                        const std::vector<std::string>& interfaces,
-                                                       const std::optional<std::string>& name,
+                                                       const std::optional<std::string>& name, bool stub,
                                                        const GraphQlGeneratorOptions& options)
-    : GraphQlClassDefinition("interface", classView, fields, interfaces, options),
+    : GraphQlClassDefinition("interface", classView, fields, interfaces, stub, options),
       resolvedName_(name ? *name : escaped(classView.aliasedName())) {}
 
 GraphQlEnumValueDefinition::GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value,
@@ -114,10 +123,11 @@ GraphQlEnumValueDefinition::GraphQlEnumValueDefinition(const metamodel::Permissi
 
 std::string GraphQlEnumValueDefinition::print() const {
   return stripMargin(
-      indent("", descriptionFor(*value_), "\n            |", escaped(value_->text()), "\n            |"));
+      indent("", descriptionFor(*value_), "\n            |", enumValueName(value_->text()), "\n            |"));
 }
 
 std::string GraphQlEnumDefinition::print() const {
+  if (values_.empty()) return scalarText(descriptionFor(enumView_->inner()), escaped(enumView_->aliasedName()));
   std::string values;
   for (const GraphQlEnumValueDefinition& value : values_) {
     if (!values.empty()) values += '\n';
@@ -129,8 +139,7 @@ std::string GraphQlEnumDefinition::print() const {
 }
 
 std::string GraphQlScalarDefinition::print() const {
-  return stripMargin(indent("", descriptionFor(typeView_->inner()), "\n            |scalar ",
-                            escaped(typeView_->aliasedName()), "\n            |"));
+  return scalarText(descriptionFor(typeView_->inner()), escaped(typeView_->aliasedName()));
 }
 
 std::string GraphQlAnyScalarDefinition::print() const {

@@ -72,14 +72,17 @@ class GraphQlField final : public GraphQlElement {
 
 using GraphQlFields = std::shared_ptr<const std::vector<GraphQlField>>;
 
-// The object type and the interface of a class; `name` only for an interface.
+// The object type and the interface of a class; `name` only for an interface. `stub`: the
+// "Empty class stub" field `_` follows the fields, as an interface that the definition
+// implements has it.
 class GraphQlClassDefinition : public GraphQlDefinition {
  public:
   std::string print() const override;
 
  protected:
   GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView, const GraphQlFields& fields,
-                         const std::vector<std::string>& interfaces, const GraphQlGeneratorOptions& options);
+                         const std::vector<std::string>& interfaces, bool stub,
+                         const GraphQlGeneratorOptions& options);
   virtual std::string name() const = 0;
   const schemaview::ClassView& classView() const { return *classView_; }
 
@@ -94,8 +97,8 @@ class GraphQlClassDefinition : public GraphQlDefinition {
 class GraphQlTypeDefinition final : public GraphQlClassDefinition {
  public:
   GraphQlTypeDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
-                        const std::vector<std::string>& interfaces, const GraphQlGeneratorOptions& options)
-      : GraphQlClassDefinition("type", classView, fields, interfaces, options) {}
+                        const std::vector<std::string>& interfaces, bool stub, const GraphQlGeneratorOptions& options)
+      : GraphQlClassDefinition("type", classView, fields, interfaces, stub, options) {}
 
  private:
   std::string name() const override;
@@ -106,7 +109,7 @@ class GraphQlInterfaceDefinition final : public GraphQlClassDefinition {
   // Without `name` the class's plain name, which fails here for an empty alias.
   GraphQlInterfaceDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
                              const std::vector<std::string>& interfaces, const std::optional<std::string>& name,
-                             const GraphQlGeneratorOptions& options);
+                             bool stub, const GraphQlGeneratorOptions& options);
 
  private:
   std::string name() const override { return resolvedName_; }
@@ -122,6 +125,8 @@ class GraphQlEnumValueDefinition final : public GraphQlElement {
   const metamodel::PermissibleValueImpl* value_;
 };
 
+// Without values a custom scalar of the enum's name: GraphQL has no empty enum, and such an enum
+// stands for an open vocabulary.
 class GraphQlEnumDefinition final : public GraphQlDefinition {
  public:
   GraphQlEnumDefinition(const schemaview::EnumView& enumView, std::vector<GraphQlEnumValueDefinition> values,

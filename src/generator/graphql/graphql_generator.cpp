@@ -1,5 +1,9 @@
 #include "generator/graphql/graphql_generator.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
 #include "generator/graphql/graphql_elements.h"
 #include "generator/util/pruning.h"
 #include "schemaview/class_view.h"
@@ -50,6 +54,36 @@ std::string GraphQlGenerator::getInterfaceName(const schemaview::ClassView& cls)
   return concreteInheritance().contains(cls.inner().name()) ? splitInterfaceName(cls) : escaped(cls.aliasedName());
 }
 
+// A pre-order walk with its own stack, since hierarchies come from outside: a class's parents
+// enter the list together, then each parent's own list follows. The Any class has no interface;
+// a class on a cycle does not name itself.
+GraphQlGenerator::Reached GraphQlGenerator::interfacesOf(const schemaview::ClassView& cls) const {
+  Reached out;
+  std::unordered_set<std::string> named{getInterfaceName(cls)};
+  std::unordered_set<const schemaview::ClassView*> entered{&cls};
+  std::vector<std::pair<std::vector<const schemaview::ClassView*>, std::size_t>> stack;
+  const auto enter = [&](const schemaview::ClassView& c) {
+    std::vector<const schemaview::ClassView*> parents = parentsInOrder(c, view_);
+    std::erase_if(parents, [](const schemaview::ClassView* p) { return p->isAny(); });
+    for (const auto* parent : parents) {
+      if (std::string name = getInterfaceName(*parent); named.insert(name).second) out.names.push_back(std::move(name));
+      out.stub = out.stub || parent->attributeViews().empty();
+    }
+    stack.emplace_back(std::move(parents), 0);
+  };
+  enter(cls);
+  while (!stack.empty()) {
+    auto& [parents, next] = stack.back();
+    if (next == parents.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const schemaview::ClassView* parent = parents[next++];
+    if (entered.insert(parent).second) enter(*parent);
+  }
+  return out;
+}
+
 void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
                                      Definitions& out) const {
   if (cls.isAny()) return;
@@ -67,17 +101,20 @@ void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const Gra
     }
     fields->emplace_back(*attribute, std::move(range), options);
   }
+  Reached reached = interfacesOf(cls);
+  // An interface's fields are the implementing type's fields, the stub included.
+  const bool stub = reached.stub && std::none_of(fields->begin(), fields->end(),
+                                                 [](const GraphQlField& f) { return f.name() == "_"; });
   const GraphQlFields shared = std::move(fields);
-  std::vector<std::string> interfaces;
-  for (const auto* parent : parentsInOrder(cls, view_)) interfaces.push_back(getInterfaceName(*parent));
   if (abstractOrMixin(cls)) {
-    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, interfaces, std::nullopt, options));
+    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, std::nullopt, stub, options));
   } else if (concreteInheritance().contains(cls.inner().name())) {
     const std::string own = splitInterfaceName(cls);
-    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, interfaces, own, options));
-    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, std::vector<std::string>{own}, options));
+    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, own, stub, options));
+    reached.names.insert(reached.names.begin(), own);
+    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, reached.names, stub, options));
   } else {
-    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, interfaces, options));
+    out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, reached.names, stub, options));
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The GraphQL generator: one SDL document for a schema. Abstract and mixin classes become
 // interfaces; a concrete class that others extend becomes an interface "<Name>Interface" and an
-// object type that implements it; other classes object types. Then the `Any` scalar when a
-// covered class is the Any class, the enums, and a custom scalar for each covered type that
-// has no GraphQL built-in counterpart. The pruning mode decides what is covered; descriptions
-// are taken in the metadata language. Names are not made unique.
+// object type that implements it; other classes object types. Each names every interface that
+// it reaches through its parents. Then the `Any` scalar when a covered class is the Any class,
+// the enums (a custom scalar for one without values), and a custom scalar for each covered type
+// that has no GraphQL built-in counterpart. The pruning mode decides what is covered;
+// descriptions are taken in the metadata language. Names are not made unique.
 //
 // Threads: a generator serves one call on one thread; several may run over one view at once.
 //
@@ -55,8 +56,16 @@ class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGenerat
   const std::set<std::string, std::less<>>& concreteInheritance() const;
 
  private:
+  // The interfaces that a class reaches, and whether one of them has no fields of its own (and
+  // so the stub field `_`).
+  struct Reached {
+    std::vector<std::string> names;
+    bool stub = false;
+  };
+
   void generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
                      std::vector<std::unique_ptr<const GraphQlDefinition>>& out) const;
+  Reached interfacesOf(const schemaview::ClassView& cls) const;
 
   const schemaview::SchemaView& view_;
   // One call on one thread: no lock.

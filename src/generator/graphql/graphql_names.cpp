@@ -18,6 +18,12 @@ std::string escaped(std::string_view name) {
   return out;
 }
 
+std::string enumValueName(std::string_view text) {
+  std::string name = escaped(text);
+  if (name == "true" || name == "false" || name == "null") name.insert(0, 1, '_');
+  return name;
+}
+
 std::optional<std::string> remapToBuiltin(const schemaview::TypeView& type) {
   using schemaview::RuntimeType;
   switch (type.runtimeType()) {

@@ -3,6 +3,7 @@
 // and the descriptions that stand above described definitions. Pure functions; any thread.
 //
 //   escaped("__meta");            // "_meta"
+//   enumValueName("true");        // "_true"
 //   remappedType(typeView);       // "Int" for a type whose base is int, else its own name
 //   descriptionBlock("Text");     // "\"\"\"\nText\n\"\"\""
 //   descriptionBlock("  Text");   // "\"  Text\"": a block would lose the leading blanks
@@ -21,6 +22,8 @@ namespace zareva::generator::graphql {
 // Outside ASCII letters and digits "_", "_" before a leading digit, and a leading run of "_"
 // cut to one, so no name begins with "__". Fails for the empty name.
 std::string escaped(std::string_view name);
+// `escaped`, with "_" before the words that GraphQL reserves as values (true, false, null).
+std::string enumValueName(std::string_view text);
 
 // "String", "Int", "Float" or "Boolean" by the type's own base; nothing for the other types.
 std::optional<std::string> remapToBuiltin(const schemaview::TypeView& type);

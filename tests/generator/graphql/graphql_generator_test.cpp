@@ -50,34 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"hostile_descriptions.yaml", nullptr, "hostile_descriptions.graphql"}),
     test::namedBy([](const GoldenCase& c) { return c.golden; }));
 
-// Forms that GraphQL tools refuse but that are written as they are; the external checks hold
-// each golden to graphql-js's message.
-struct KeptCase {
-  const char* golden;
-  std::string body;
-};
-
-// Only enums that a covered class reaches are written.
-const std::string kEnumUser = "classes:\n  C:\n    attributes:\n      e:\n        range: E\n";
-
-class GraphQlKeptForm : public testing::TestWithParam<KeptCase> {};
-
-TEST_P(GraphQlKeptForm, IsWrittenAsItStands) {
-  expectGolden(graphql(GetParam().body), GetParam().golden);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Documents, GraphQlKeptForm,
-    testing::Values(
-        KeptCase{"kept_direct_parents.graphql",
-                 "classes:\n  A:\n    abstract: true\n  B:\n    abstract: true\n    is_a: A\n  C:\n    is_a: B\n"},
-        KeptCase{"kept_stub_interface.graphql",
-                 "classes:\n  A:\n    abstract: true\n  B:\n    is_a: A\n    attributes:\n      x:\n"},
-        KeptCase{"kept_empty_enum.graphql", kEnumUser + "enums:\n  E:\n"},
-        KeptCase{"kept_reserved_value.graphql", kEnumUser + "enums:\n  E:\n    permissible_values:\n      'true':\n"},
-        KeptCase{"kept_repeated_name.graphql", "classes:\n  a b:\n  a_b:\n"}),
-    test::namedBy([](const KeptCase& c) { return c.golden; }));
-
 TEST(GraphQlDocument, MetamodelDocumentsAreRepeatable) {
   CApi api;
   const std::int64_t handle = api.load(
@@ -137,8 +109,9 @@ const TranslationCase kTranslations[] = {
          "\n\ninterface A implements PInterface " + kStub},
     {"splitWithParents", "classes:\n  G:\n  P:\n    is_a: G\n  E:\n    is_a: P\n", nullptr,
      "interface GInterface  " + kStub + "\n\ntype G implements GInterface " + kStub +
-         "\n\ninterface PInterface implements GInterface " + kStub + "\n\ntype P implements PInterface " + kStub +
-         "\n\ntype E implements PInterface " + kStub},
+         "\n\ninterface PInterface implements GInterface " + kStub +
+         "\n\ntype P implements PInterface & GInterface " + kStub + "\n\ntype E implements PInterface & GInterface " +
+         kStub},
     {"parentOrder",
      "classes:\n  A:\n  M1:\n    mixin: true\n  M2:\n    abstract: true\n  C:\n    is_a: A\n    mixins: [M1, M2]\n",
      nullptr,
@@ -155,7 +128,7 @@ const TranslationCase kTranslations[] = {
      "    permissible_values:\n      on:\n      Off-ish:\n  unused:\n",
      nullptr, "type C  {\n  s: _2ndState\n}\n\nenum _2ndState {\n  on\n  Off_ish\n}"},
     {"enumWithoutValues", "classes:\n  C:\n    attributes:\n      e:\n        range: empty\nenums:\n  empty:\n", nullptr,
-     "type C  {\n  e: Empty\n}\n\nenum Empty {\n  \n}"},
+     "type C  {\n  e: Empty\n}\n\nscalar Empty"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Classes, GraphQlTranslation, testing::ValuesIn(kTranslations),
