@@ -208,8 +208,9 @@ ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char 
  * {"treeRoot": "<class>"}. Returns the document (the caller's, release with zareva_free) or NULL
  * with the error text through `error` (may be NULL): "schema handle N is unknown or already
  * closed" (checked before the options), "malformed options: ...", an unknown tree-root class, an
- * empty name or alias, or an invalid slot range. Nothing is returned in part. Concurrent calls are
- * safe, also on one handle.
+ * empty name or alias, an invalid slot range, or a name declared twice ("duplicate GraphQL name
+ * 'N': class 'a' and enum 'b'"). Nothing is returned in part. Concurrent calls are safe, also on
+ * one handle.
  *
  *   char *sdl = zareva_graphql(th, h, "{\"pruningMode\": \"skip\"}", &error);
  */

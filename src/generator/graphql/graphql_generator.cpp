@@ -1,11 +1,13 @@
 #include "generator/graphql/graphql_generator.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 #include "generator/graphql/graphql_elements.h"
 #include "generator/util/pruning.h"
+#include "runtime/failure.h"
 #include "schemaview/class_view.h"
 #include "schemaview/schema_view.h"
 
@@ -31,7 +33,26 @@ std::vector<const schemaview::ClassView*> parentsInOrder(const schemaview::Class
   return out;
 }
 
+std::string quoted(std::string_view kind, std::string_view name) {
+  return std::string(kind) + " '" + std::string(name) + "'";
+}
+
 }  // namespace
+
+// The names declared so far in one scope (the document, a class's fields, an enum's values),
+// each with what declared it.
+class GraphQlGenerator::DeclaredNames {
+ public:
+  void declare(const std::string& name, std::string what) {
+    const auto [earlier, added] = names_.try_emplace(name, std::move(what));
+    if (!added) {
+      throw runtime::RuntimeFailure("duplicate GraphQL name '" + name + "': " + earlier->second + " and " + what);
+    }
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> names_;
+};
 
 const std::set<std::string, std::less<>>& GraphQlGenerator::concreteInheritance() const {
   if (!concreteInheritance_) {
@@ -85,9 +106,10 @@ GraphQlGenerator::Reached GraphQlGenerator::interfacesOf(const schemaview::Class
 }
 
 void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
-                                     Definitions& out) const {
+                                     Definitions& out, DeclaredNames& types) const {
   if (cls.isAny()) return;
   auto fields = std::make_shared<std::vector<GraphQlField>>();
+  DeclaredNames fieldNames;
   for (const auto& [name, attribute] : cls.attributeViews()) {
     std::string range;
     if (const auto* type = dynamic_cast<const schemaview::TypeAttributeView*>(attribute.get())) {
@@ -99,21 +121,27 @@ void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const Gra
     } else {
       range = "Any";
     }
-    fields->emplace_back(*attribute, std::move(range), options);
+    const GraphQlField& field = fields->emplace_back(*attribute, std::move(range), options);
+    fieldNames.declare(field.name(), quoted("field", name) + " of " + quoted("class", cls.name()));
   }
   Reached reached = interfacesOf(cls);
   // An interface's fields are the implementing type's fields, the stub included.
   const bool stub = reached.stub && std::none_of(fields->begin(), fields->end(),
                                                  [](const GraphQlField& f) { return f.name() == "_"; });
   const GraphQlFields shared = std::move(fields);
+  const std::string what = quoted("class", cls.name());
   if (abstractOrMixin(cls)) {
+    types.declare(escaped(cls.aliasedName()), what);
     out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, std::nullopt, stub, options));
   } else if (concreteInheritance().contains(cls.inner().name())) {
     const std::string own = splitInterfaceName(cls);
+    types.declare(own, what);
+    types.declare(escaped(cls.aliasedName()), what);
     out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, own, stub, options));
     reached.names.insert(reached.names.begin(), own);
     out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, reached.names, stub, options));
   } else {
+    types.declare(escaped(cls.aliasedName()), what);
     out.push_back(std::make_unique<GraphQlTypeDefinition>(cls, shared, reached.names, stub, options));
   }
 }
@@ -121,21 +149,32 @@ void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const Gra
 Definitions GraphQlGenerator::generate(const GraphQlGeneratorOptions& options) const {
   const auto query = util::derivedQuery(options.pruningMode, true, view_);
   Definitions out;
+  DeclaredNames types;
   bool any = false;
   for (const auto& [name, cls] : view_.classes()) {
     if (!query->reachable(cls->inner())) continue;
     any = any || cls->isAny();
-    generateClass(*cls, options, out);
+    generateClass(*cls, options, out, types);
   }
-  if (any) out.push_back(std::make_unique<GraphQlAnyScalarDefinition>(options));
+  if (any) {
+    types.declare("Any", quoted("scalar", "Any"));
+    out.push_back(std::make_unique<GraphQlAnyScalarDefinition>(options));
+  }
   for (const auto& [name, e] : view_.enums()) {
     if (!query->reachable(e->inner())) continue;
+    types.declare(escaped(e->aliasedName()), quoted("enum", name));
+    DeclaredNames valueNames;
     std::vector<GraphQlEnumValueDefinition> values;
-    for (const auto& derived : e->derivedValues()) values.emplace_back(derived.value, options);
+    for (const auto& derived : e->derivedValues()) {
+      const std::string& text = derived.value.text();
+      valueNames.declare(enumValueName(text), quoted("value", text) + " of " + quoted("enum", name));
+      values.emplace_back(derived.value, options);
+    }
     out.push_back(std::make_unique<GraphQlEnumDefinition>(*e, std::move(values), options));
   }
   for (const auto& [name, type] : view_.types()) {
     if (query->reachable(type->inner()) && !remapToBuiltin(*type)) {
+      types.declare(escaped(type->aliasedName()), quoted("scalar", name));
       out.push_back(std::make_unique<GraphQlScalarDefinition>(*type, options));
     }
   }

@@ -5,7 +5,7 @@
 // it reaches through its parents. Then the `Any` scalar when a covered class is the Any class,
 // the enums (a custom scalar for one without values), and a custom scalar for each covered type
 // that has no GraphQL built-in counterpart. The pruning mode decides what is covered;
-// descriptions are taken in the metadata language. Names are not made unique.
+// descriptions are taken in the metadata language. A name declared twice fails the call.
 //
 // Threads: a generator serves one call on one thread; several may run over one view at once.
 //
@@ -41,7 +41,8 @@ class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGenerat
   explicit GraphQlGenerator(const schemaview::SchemaView& view) : view_(view) {}
 
   // The header, then every definition trimmed, a blank line between two, and a final line feed.
-  // Fails for an unknown tree-root override, an empty name or alias and an invalid range; the
+  // Fails for an unknown tree-root override, an empty name or alias, an invalid range and a
+  // GraphQL name declared twice ("duplicate GraphQL name 'N': class 'a' and enum 'b'"); the
   // header is in the sink by then.
   void writeChars(util::Utf8ByteSink& sink, const GraphQlGeneratorOptions& options) const override;
   // Class definitions, the Any scalar, enums, custom scalars; each kind in index order. The
@@ -56,6 +57,7 @@ class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGenerat
   const std::set<std::string, std::less<>>& concreteInheritance() const;
 
  private:
+  class DeclaredNames;
   // The interfaces that a class reaches, and whether one of them has no fields of its own (and
   // so the stub field `_`).
   struct Reached {
@@ -64,7 +66,7 @@ class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGenerat
   };
 
   void generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
-                     std::vector<std::unique_ptr<const GraphQlDefinition>>& out) const;
+                     std::vector<std::unique_ptr<const GraphQlDefinition>>& out, DeclaredNames& types) const;
   Reached interfacesOf(const schemaview::ClassView& cls) const;
 
   const schemaview::SchemaView& view_;

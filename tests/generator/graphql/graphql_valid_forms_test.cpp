@@ -1,6 +1,7 @@
 // zareva_graphql through the C interface: the forms that keep a document loadable by GraphQL
 // tools: implements lists that name every interface reached, the stub field that an implemented
-// interface carries, enums without values, and reserved value names.
+// interface carries, enums without values, reserved value names, and the refusal of a name
+// declared twice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -129,6 +130,43 @@ INSTANTIATE_TEST_SUITE_P(
                    kEnumUser + "enums:\n  E:\n    permissible_values:\n      'true':\n      'false':\n"
                                "      'null':\n      'True':\n"}),
     test::namedBy([](const GoldenCase& c) { return c.golden; }));
+
+struct DuplicateCase {
+  const char* name;
+  const char* body;
+  const char* error;
+};
+
+class GraphQlDuplicateName : public testing::TestWithParam<DuplicateCase> {};
+
+TEST_P(GraphQlDuplicateName, FailsTheCall) {
+  EXPECT_EQ(graphql(GetParam().body, R"({"pruningMode": "skip"})"), std::string("error: ") + GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GraphQlDuplicateName,
+    testing::Values(
+        DuplicateCase{"classes", "classes:\n  a b:\n  a_b:\n",
+                      "duplicate GraphQL name 'AB': class 'a b' and class 'a_b'"},
+        DuplicateCase{"classAndAnyScalar", "classes:\n  Any:\n  Thing:\n    class_uri: zareva:Any\n",
+                      "duplicate GraphQL name 'Any': class 'Any' and scalar 'Any'"},
+        DuplicateCase{"splitInterface", "classes:\n  P:\n  E:\n    is_a: P\n  PInterface:\n",
+                      "duplicate GraphQL name 'PInterface': class 'P' and class 'PInterface'"},
+        DuplicateCase{"classAndEnum", "classes:\n  Status:\nenums:\n  status:\n",
+                      "duplicate GraphQL name 'Status': class 'Status' and enum 'status'"},
+        DuplicateCase{"enumAndType", "enums:\n  amount:\ntypes:\n  Amount:\n    base: Decimal\n",
+                      "duplicate GraphQL name 'Amount': enum 'amount' and scalar 'Amount'"},
+        DuplicateCase{"values", "enums:\n  E:\n    permissible_values:\n      a-b:\n      a_b:\n",
+                      "duplicate GraphQL name 'a_b': value 'a-b' of enum 'E' and value 'a_b' of enum 'E'"},
+        DuplicateCase{"reservedValue", "enums:\n  E:\n    permissible_values:\n      _true:\n      'true':\n",
+                      "duplicate GraphQL name '_true': value '_true' of enum 'E' and value 'true' of enum 'E'"},
+        DuplicateCase{"fields", "classes:\n  C:\n    attributes:\n      a b:\n      a-b:\n",
+                      "duplicate GraphQL name 'a_b': field 'a b' of class 'C' and field 'a-b' of class 'C'"},
+        DuplicateCase{"aliasAndField", "classes:\n  C:\n    attributes:\n      full_name:\n        alias: fullName\n"
+                                       "      fullName:\n",
+                      "duplicate GraphQL name 'fullName': field 'full_name' of class 'C' and field 'fullName' of "
+                      "class 'C'"}),
+    test::namedBy([](const DuplicateCase& c) { return c.name; }));
 
 }  // namespace
 }  // namespace zareva::generator::graphql
