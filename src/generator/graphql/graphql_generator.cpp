@@ -132,7 +132,8 @@ void GraphQlGenerator::generateClass(const schemaview::ClassView& cls, const Gra
   const std::string what = quoted("class", cls.name());
   if (abstractOrMixin(cls)) {
     types.declare(escaped(cls.aliasedName()), what);
-    out.push_back(std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, std::nullopt, stub, options));
+    out.push_back(
+        std::make_unique<GraphQlInterfaceDefinition>(cls, shared, reached.names, std::nullopt, stub, options));
   } else if (concreteInheritance().contains(cls.inner().name())) {
     const std::string own = splitInterfaceName(cls);
     types.declare(own, what);
