@@ -10,7 +10,7 @@
  *      OUT_DIR/{meta,person}_graphql{,.skip}.graphql, OUT_DIR/meta_root_graphql.graphql (the
  *      metamodel as the root schema, whose own classes the default pruning covers),
  *      OUT_DIR/hostile_{json_schema.json,zareva.yaml,zareva.json,rdfs.ttl,rdfs.nt,shacl.ttl,
- *      shacl.nt,er.mmd,frictionless.json},
+ *      shacl.nt,er.mmd,frictionless.json,graphql.graphql},
  *      OUT_DIR/refused/{no_fields,no_values}_frictionless.json
  * Exit status 0 when every document was written. */
 #include <stdint.h>
@@ -51,6 +51,7 @@ static const document kHostileDocuments[] = {
     {zareva_shacl, "{\"format\": \"nt\"}", "_shacl.nt"},
     {zareva_er_diagram, NULL, "_er.mmd"},
     {zareva_frictionless, NULL, "_frictionless.json"},
+    {zareva_graphql, NULL, "_graphql.graphql"},
 };
 
 static const document kPackage = {zareva_frictionless, NULL, "_frictionless.json"};

@@ -30,7 +30,10 @@ CARRIES = {
     "shacl": {("Thing", "description")} | {(e, f) for e in PROPERTIES for f in BOTH},
     "mermaid": set(),  # an ER diagram carries no titles or descriptions
     "frictionless": {(e, f) for e in ("hostile", "Thing") + SLOTS for f in BOTH},
+    "graphql": {(e, "description") for e in ("Thing", "status_enum", "status_enum.open") + SLOTS},
 }
+# What a format makes of a text on the way: GraphQL writes each line end as LF.
+WRITTEN = {"graphql": lambda text: text.replace("\r\n", "\n").replace("\r", "\n")}
 
 EX = Namespace("https://example.org/hostile/")
 RDFS = Namespace("http://www.w3.org/2000/01/rdf-schema#")
@@ -104,7 +107,8 @@ def main(fixture, format, document, *reader):
         rows = [tuple(row) for row in json.loads(run.stdout)]
     else:
         rows = READERS[format](document)
-    expected = fixture_texts(fixture)
+    written = WRITTEN.get(format, lambda text: text)
+    expected = {key: written(text) for key, text in fixture_texts(fixture).items()}
     found = {}
     for element, field, text in rows:
         if (element, field) in found:

@@ -11,6 +11,7 @@ import mermaid from 'mermaid'
 
 const require = createRequire(import.meta.url)
 const { Package } = require('datapackage')
+const { buildSchema, isEnumType, isIntrospectionType, isSpecifiedScalarType, validateSchema } = require('graphql')
 
 const fields = ['title', 'description']
 
@@ -49,7 +50,26 @@ async function erDiagram(path) {
   return []
 }
 
-const readers = { frictionless, mermaid: erDiagram }
+// The descriptions of a GraphQL schema as graphql-js builds it, which must validate but for the
+// Query type that the documents do not declare. GraphQL carries no titles.
+function graphql(path) {
+  const schema = buildSchema(readFileSync(path, 'utf8'))
+  const problems = validateSchema(schema).filter((e) => e.message !== 'Query root type must be provided.')
+  if (problems.length > 0) throw new Error(problems.map((e) => e.message).join('; '))
+  const elements = { StatusEnum: 'status_enum' }
+  const rows = []
+  for (const type of Object.values(schema.getTypeMap())) {
+    if (isIntrospectionType(type) || isSpecifiedScalarType(type)) continue
+    const element = elements[type.name] ?? type.name
+    const members = isEnumType(type) ? type.getValues() : 'getFields' in type ? Object.values(type.getFields()) : []
+    for (const [name, described] of [[element, type], ...members.map((m) => [`${element}.${m.name}`, m])]) {
+      if (described.description != null) rows.push([name, 'description', described.description])
+    }
+  }
+  return rows
+}
+
+const readers = { frictionless, mermaid: erDiagram, graphql }
 
 const [format, path] = process.argv.slice(2)
 try {
