@@ -26,15 +26,15 @@ std::string describe(const std::exception_ptr& failure) {
     if (own.isPlain()) return *message;
     return std::string(own.typeName()) + ": " + *message;
   } catch (const std::bad_alloc&) {
-    return "OutOfMemoryError";
+    return "out of memory";
   } catch (const std::out_of_range& e) {
-    return named("IndexOutOfBoundsException", e.what());
+    return named("index out of range", e.what());
   } catch (const std::invalid_argument& e) {
-    return named("IllegalArgumentException", e.what());
+    return named("invalid argument", e.what());
   } catch (const std::length_error& e) {
-    return named("OutOfMemoryError", e.what());
+    return named("out of memory", e.what());
   } catch (const std::exception& e) {
-    return named("InternalError", e.what());
+    return named("internal error", e.what());
   } catch (...) {
     throw runtime::InvalidArgument(std::string("not a failure"));
   }

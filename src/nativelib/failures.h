@@ -5,8 +5,8 @@
 namespace zareva::nativelib {
 
 // The C allocator gave no memory, or an output would outgrow the largest block.
-ZAREVA_FAILURE_KIND(OutOfMemory, runtime::Failure, "OutOfMemoryError")
+ZAREVA_FAILURE_KIND(OutOfMemory, runtime::Failure, "out of memory")
 // An operation out of order, such as a write after the output block was handed over.
-ZAREVA_FAILURE_KIND(IllegalState, runtime::Failure, "IllegalStateException")
+ZAREVA_FAILURE_KIND(IllegalState, runtime::Failure, "invalid state")
 
 }  // namespace zareva::nativelib

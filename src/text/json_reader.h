@@ -19,7 +19,7 @@
 namespace zareva::text {
 
 // A malformed JSON text; the message carries the offset.
-ZAREVA_FAILURE_KIND(JsonReadError, runtime::Failure, "JsonReaderException")
+ZAREVA_FAILURE_KIND(JsonReadError, runtime::Failure, "invalid JSON")
 
 class JsonReader {
  public:

@@ -47,7 +47,7 @@ TEST_P(ResourcesMiss, FailsWithTheWholePathInTheMessage) {
   } catch (const runtime::NoSuchElement& e) {
     ASSERT_TRUE(e.message().has_value());
     EXPECT_EQ(*e.message(), "Resource not found: " + path);
-    EXPECT_STREQ(e.typeName(), "NoSuchElementException");
+    EXPECT_STREQ(e.typeName(), "no such element");
   }
 }
 

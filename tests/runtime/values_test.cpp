@@ -130,7 +130,7 @@ TEST(LocalizedText, EmptyMultilingualTextIsRefused) {
     MultilingualText empty{MultilingualText::Texts()};
     FAIL() << "created an empty multilingual text";
   } catch (const InvalidArgument& e) {
-    EXPECT_EQ(std::string(e.typeName()), "IllegalArgumentException");
+    EXPECT_EQ(std::string(e.typeName()), "invalid argument");
     EXPECT_TRUE(e.message()->starts_with("requirement failed: ")) << *e.message();
   }
 }

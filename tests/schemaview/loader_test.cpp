@@ -241,11 +241,12 @@ TEST(BuiltIns, ARedefinedZarevaPrefixSendsTheImportToTheImporter) {
 
 TEST(LoadProblems, AMissingFile) {
   const std::string missing = kFiles + "nothere.yaml";
+  const std::string reason = missing + " (No such file or directory)";
   EXPECT_EQ(onlyProblem(loadSchemaViewFromUri(kFiles + "nothere", FileSystemImporter::instance())),
-            SchemaIssue(SchemaImportErrorImpl{.importUri = missing, .reason = missing}));
+            SchemaIssue(SchemaImportErrorImpl{.importUri = missing, .reason = reason}));
   // The import after it is never read, so the load ends at the missing one.
   EXPECT_EQ(problemOf(loadSchemas(kFiles + "imports_missing.yaml", FileSystemImporter::instance())),
-            SchemaIssue(SchemaImportErrorImpl{.importUri = missing, .reason = missing}));
+            SchemaIssue(SchemaImportErrorImpl{.importUri = missing, .reason = reason}));
 }
 
 TEST(LoadProblems, AYamlErrorWithItsRegion) {
@@ -304,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ThrownCase{"message", [] { throw runtime::InvalidArgument("bad input"); }, "bad input"},
         ThrownCase{"emptyMessage", [] { throw runtime::RuntimeFailure(""); }, ""},
-        ThrownCase{"noMessage", [] { throw runtime::NoSuchElement(); }, "NoSuchElementException"},
-        ThrownCase{"nullReference", [] { throw runtime::NullReference(); }, "NullPointerException"},
+        ThrownCase{"noMessage", [] { throw runtime::NoSuchElement(); }, "no such element"},
+        ThrownCase{"nullReference", [] { throw runtime::NullReference(); }, "missing value"},
         ThrownCase{"standard", [] { throw std::out_of_range("index 7"); }, "index 7"},
         ThrownCase{"notAnException", [] { throw Opaque(); },
                    "zareva::schemaview::(anonymous namespace)::Opaque"}),
@@ -320,7 +321,7 @@ TEST(LoadProblems, MemoryExhaustionPassesThrough) {
 
 TEST(LoadProblems, AnAbsentReferenceOrTextIsUnexpected) {
   const MapImporter importer(Texts{});
-  const SchemaIssue expected = UnexpectedErrorImpl{.reason = "NullPointerException"};
+  const SchemaIssue expected = UnexpectedErrorImpl{.reason = "missing value"};
   EXPECT_EQ(onlyProblem(loadSchemaViewFromUri(std::nullopt, importer)), expected);
   EXPECT_EQ(onlyProblem(loadSchemaViewFromString(importer, std::nullopt)), expected);
   const MapImporter absentBody(Texts{{"s.yaml", std::nullopt}});

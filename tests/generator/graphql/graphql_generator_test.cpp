@@ -220,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, GraphQlFailure,
     testing::Values(
         FailureCase{"emptyAliasInterface", "classes:\n  C:\n    abstract: true\n    alias: ''\n", nullptr,
-                    "NoSuchElementException: head of empty String"},
+                    "no such element: head of empty String"},
         FailureCase{"emptyAliasType", "classes:\n  C:\n    alias: ''\n", nullptr,
-                    "NoSuchElementException: head of empty String"},
+                    "no such element: head of empty String"},
         FailureCase{"unknownTreeRoot", "classes:\n  C:\n", R"({"pruningMode": {"treeRoot": "Nope"}})",
                     "Could not find class 'Nope' defined as the tree root override"},
         FailureCase{"nullPruningMode", "classes:\n  C:\n", R"({"pruningMode": null})",

@@ -100,7 +100,7 @@ class NTriplesRefusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(NTriplesRefusals, RelativeIrisBeforeWritingTheLine) {
   const auto failed = renderFailing(RdfFormat::nt, GetParam().calls);
-  EXPECT_EQ(failed.type, "IllegalArgumentException");
+  EXPECT_EQ(failed.type, "invalid argument");
   EXPECT_EQ(failed.message, GetParam().message);
   EXPECT_EQ(failed.text, GetParam().written);
 }

@@ -69,7 +69,7 @@ class MalformedTags : public testing::TestWithParam<RefusalCase> {};
 TEST_P(MalformedTags, AreRefusedInBothFormats) {
   const auto ttl = rdftest::renderFailing(RdfFormat::ttl, GetParam().calls);
   const auto nt = rdftest::renderFailing(RdfFormat::nt, GetParam().calls);
-  EXPECT_EQ(ttl.type, "IllegalArgumentException");
+  EXPECT_EQ(ttl.type, "invalid argument");
   EXPECT_EQ(ttl.message, GetParam().message);
   EXPECT_EQ(nt.message, GetParam().message);
   EXPECT_EQ(ttl.text, GetParam().writtenTtl);

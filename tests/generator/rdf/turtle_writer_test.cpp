@@ -315,48 +315,48 @@ INSTANTIATE_TEST_SUITE_P(
                       k.triple(s, p, q);
                       k.declareNamespace("1bad", "urn:x:");
                     },
-                    "IllegalStateException", kLate, "<urn:s> <urn:p> <urn:q>"},
+                    "invalid state", kLate, "<urn:s> <urn:p> <urn:q>"},
         FailureCase{"NamespaceAfterList",
                     [](RdfSink& k) {
                       k.list(s, p, {});
                       k.declareNamespace("a", "urn:x:");
                     },
-                    "IllegalStateException", kLate, "<urn:s> <urn:p> ()"},
+                    "invalid state", kLate, "<urn:s> <urn:p> ()"},
         FailureCase{"NamespaceAfterFinish",
                     [](RdfSink& k) {
                       k.finish();
                       k.declareNamespace("a", "urn:x:");
                     },
-                    "IllegalStateException", kLate, ""},
+                    "invalid state", kLate, ""},
         FailureCase{"InlineNodeNeverReferenced",
                     [](RdfSink& k) {
                       k.declareNamespace("a", "urn:x:");
                       k.triple(n1, p, q);
                     },
-                    "IllegalStateException", kNotOpen, "PREFIX a: <urn:x:>\n"},
+                    "invalid state", kNotOpen, "PREFIX a: <urn:x:>\n"},
         FailureCase{"InlineNodeAfterAnotherSubject",
                     [](RdfSink& k) {
                       k.triple(s, p, n1);
                       k.triple(q, p, s);
                       k.triple(n1, p, q);
                     },
-                    "IllegalStateException", kNotOpen, "<urn:s> <urn:p> [] .\n\n<urn:q> <urn:p> <urn:s>"},
+                    "invalid state", kNotOpen, "<urn:s> <urn:p> [] .\n\n<urn:q> <urn:p> <urn:s>"},
         FailureCase{"InlineNodeAfterItsParentWentOn",
                     [](RdfSink& k) {
                       k.triple(s, p, n1);
                       k.triple(s, q, q);
                       k.triple(n1, p, q);
                     },
-                    "IllegalStateException", kNotOpen, "<urn:s> <urn:p> [] ;\n  <urn:q> <urn:q>"},
+                    "invalid state", kNotOpen, "<urn:s> <urn:p> [] ;\n  <urn:q> <urn:q>"},
         FailureCase{"InlineNodeInsideItself",
                     [](RdfSink& k) {
                       k.triple(s, p, n1);
                       k.triple(n1, p, n2);
                       k.triple(n2, p, n1);
                     },
-                    "IllegalStateException", kTwice, "<urn:s> <urn:p> [\n    <urn:p> [\n      <urn:p> "},
+                    "invalid state", kTwice, "<urn:s> <urn:p> [\n    <urn:p> [\n      <urn:p> "},
         FailureCase{"InlineNodeAsListMember",
-                    [](RdfSink& k) { k.list(s, p, std::vector<Node>{q, n1}); }, "IllegalArgumentException",
+                    [](RdfSink& k) { k.list(s, p, std::vector<Node>{q, n1}); }, "invalid argument",
                     "An InlineBlankNode cannot be a member of an RDF list - use a plain BlankNode",
                     "<urn:s> <urn:p> ( <urn:q>"}),
     [](const auto& info) { return std::string(info.param.name); });
