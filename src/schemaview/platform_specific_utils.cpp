@@ -15,20 +15,12 @@ namespace zareva::schemaview {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& path, int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case EACCES:
-    case EPERM:
-      throw FileReadError(path);
-    default:
-      throw FileReadError(std::system_category().message(error));
-  }
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
+  throw FileReadError(path + " (" + reason + ")");
 }
 
-[[noreturn]] void refuse(const std::string& path, const char* reason) {
-  throw FileReadError(path + " (" + reason + ")");
+[[noreturn]] void fail(const std::string& path, int error) {
+  refuse(path, std::system_category().message(error));
 }
 
 constexpr const char* kTooLarge = "larger than 2147483647 bytes";
@@ -50,7 +42,7 @@ class Descriptor {
 
 std::string PlatformSpecificUtils::readFile(const std::string& path) {
   // No file has a name with NUL in it; the system call would stop reading the name there.
-  if (path.find('\0') != std::string::npos) throw FileReadError(path);
+  if (path.find('\0') != std::string::npos) fail(path, ENOENT);
   int fd;
   do {
     // Not blocking, so that opening a FIFO does not wait for a writer.

@@ -9,15 +9,14 @@
 
 namespace zareva::schemaview {
 
-// A file that could not be opened or read. The message is the path itself when the file is
-// missing or may not be accessed; the path and the reason in parentheses for what is not a
-// regular file (a FIFO, a device) or is larger than 2147483647 bytes:
-//   schemas/core.yaml (not a regular file)
-// else the system's description of the error.
+// A file that could not be opened or read. The message is the path and, in parentheses, the
+// system's description of the error, or why the file is refused (not a regular file, such as a
+// FIFO or a device, or larger than 2147483647 bytes):
+//   schemas/core.yaml (No such file or directory)
 class FileReadError : public runtime::Failure {
  public:
   explicit FileReadError(std::string message) : Failure(std::move(message)) {}
-  const char* typeName() const noexcept override { return "IOException"; }
+  const char* typeName() const noexcept override { return "file read error"; }
 };
 
 class PlatformSpecificUtils {

@@ -147,7 +147,7 @@ TEST(StringImporterReadSchema, FailuresOfReadAndTheirMessages) {
 TEST(FileSystemImporter, AMissingFileIsAnImportProblemNamingThePath) {
   const std::string path = kFiles + "missing.yaml";
   const SchemaImportErrorImpl p = importProblem(FileSystemImporter::instance().readSchema(path));
-  EXPECT_EQ(p, (SchemaImportErrorImpl{.importUri = path, .reason = path}));
+  EXPECT_EQ(p, (SchemaImportErrorImpl{.importUri = path, .reason = path + " (No such file or directory)"}));
 }
 
 TEST(FileSystemImporter, ReadsMalformedUtf8AsReplacementCharacters) {

@@ -41,24 +41,25 @@ TEST_F(ReadFile, ReplacesMalformedSequences) {
             "a: \xEF\xBF\xBD\xEF\xBF\xBD(\n");
 }
 
-TEST_F(ReadFile, MissingOrUnreadablePathIsTheMessage) {
+// The path, then why it could not be read, as the system words it.
+TEST_F(ReadFile, FailuresNameThePathAndTheSystemError) {
   const std::string missing = (dir_ / "missing.yaml").string();
-  for (const std::string& path : {missing, missing + "/below.yaml", missing + std::string(1, '\0')}) {
+  const std::string below = write("plain.yaml", "id: x\n") + "/below.yaml";
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {missing, missing + " (No such file or directory)"},
+      {below, below + " (Not a directory)"},
+      {missing + std::string(1, '\0'), missing + std::string(1, '\0') + " (No such file or directory)"},
+      {dir_.string(), dir_.string() + " (Is a directory)"},
+  };
+  for (const auto& c : cases) {
     try {
-      PlatformSpecificUtils::readFile(path);
-      FAIL() << "read " << path;
+      PlatformSpecificUtils::readFile(c.path);
+      ADD_FAILURE() << "read " << c.path;
     } catch (const FileReadError& e) {
-      EXPECT_EQ(e.message(), path);
+      EXPECT_EQ(e.message(), c.message);
     }
-  }
-}
-
-TEST_F(ReadFile, OtherErrorsDescribeTheSystemError) {
-  try {
-    PlatformSpecificUtils::readFile(dir_.string());
-    FAIL();
-  } catch (const FileReadError& e) {
-    EXPECT_EQ(e.message(), "Is a directory");
   }
 }
 
