@@ -1,5 +1,7 @@
 #include "nativelib/import_map.h"
 
+#include <string>
+
 #include "runtime/failure.h"
 #include "schemaview/import_reference.h"
 
@@ -7,7 +9,7 @@ namespace zareva::nativelib {
 
 ImportMap::ImportMap(const std::vector<std::optional<std::string>>& names, const std::vector<Body>& bodies) {
   for (std::size_t i = 0; i < names.size() && i < bodies.size(); ++i) {
-    if (!names[i]) throw runtime::NullReference();
+    if (!names[i]) throw runtime::NullReference("import name " + std::to_string(i) + " is NULL");
     entries_.insertOrAssign(*names[i], bodies[i]);
   }
   for (const auto& [name, body] : entries_) lookup_.emplace(name, body);

@@ -22,8 +22,8 @@ class ImportMap final : public schemaview::StringImporter {
  public:
   using Body = std::optional<std::string>;
 
-  // Names and bodies pair up by position (equal lengths). An absent name throws NullReference;
-  // an absent body is kept and fails only the load that reads it.
+  // Names and bodies pair up by position (equal lengths). An absent name throws NullReference
+  // "import name {i} is NULL"; an absent body is kept and fails only the load that reads it.
   ImportMap(const std::vector<std::optional<std::string>>& names, const std::vector<Body>& bodies);
 
   // The body under exactly `reference`; NoSuchElement "could not read from the import map: "

@@ -150,7 +150,7 @@ TEST_F(Load, FailuresComeInTheirOrder) {
       {nullptr, nullptr, {}, {}, " ", "malformed options: "},
       {nullptr, nullptr, {}, {}, nullptr, "loading needs either a path or the schema text"},
       {nullptr, nullptr, {}, {}, "{}", "loading needs either a path or the schema text"},
-      {nullptr, nullptr, {nullptr}, {kGood}, "{", "NullPointerException"},
+      {nullptr, nullptr, {"a", nullptr}, {kGood, kGood}, "{", "missing value: import name 1 is NULL"},
   };
   for (const Case& c : cases) {
     const Result r = string(c.path, c.text, c.names, c.bodies, c.options);
@@ -160,10 +160,10 @@ TEST_F(Load, FailuresComeInTheirOrder) {
   }
   char* error = nullptr;
   EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, nullptr, nullptr, 2, nullptr, nullptr, &error), 0);
-  EXPECT_EQ(take(thread_, error), "IllegalArgumentException: import map has 2 entries but no array");
+  EXPECT_EQ(take(thread_, error), "invalid argument: import map has 2 entries but no array");
   const char* names[] = {"a", "b"};
   EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, names, nullptr, 2, nullptr, nullptr, &error), 0);
-  EXPECT_EQ(take(thread_, error), "IllegalArgumentException: import map has 2 entries but no array");
+  EXPECT_EQ(take(thread_, error), "invalid argument: import map has 2 entries but no array");
   // Counts below 1 read no array.
   EXPECT_EQ(zareva_load_string(thread_, nullptr, kGood, nullptr, nullptr, -3, nullptr, nullptr, nullptr), 1);
 }
