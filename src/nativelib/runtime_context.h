@@ -1,10 +1,12 @@
 #pragma once
 // The runtime context behind `zareva_isolate` and `zareva_thread`. An isolate owns the request
 // service (with its handle table) and one record per attached host thread; a thread handle is a
-// pointer to such a record.
+// pointer to such a record. A record ends when its thread detaches or exits, whichever comes
+// first, and records are keyed by a number that no later thread receives again (unlike
+// std::thread::id, which the C library reuses).
+#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 #include "nativelib/native_api.h"
@@ -12,13 +14,24 @@
 
 struct zareva_thread {
   zareva_isolate* isolate;
-  std::thread::id owner;
+  std::uint64_t owner;
 };
+
+namespace zareva::nativelib {
+
+// The records of the threads attached to one isolate. The isolate and the exit hooks of its
+// threads share it, so that a thread exiting after the tear-down finds it gone, not freed.
+struct ThreadRecords {
+  std::mutex mutex;
+  std::unordered_map<std::uint64_t, std::unique_ptr<zareva_thread>> byThread;
+};
+
+}  // namespace zareva::nativelib
 
 struct zareva_isolate {
   zareva::nativelib::NativeApi api;
-  std::mutex threadsMutex;
-  std::unordered_map<std::thread::id, std::unique_ptr<zareva_thread>> threads;
+  std::shared_ptr<zareva::nativelib::ThreadRecords> threads =
+      std::make_shared<zareva::nativelib::ThreadRecords>();
 };
 
 namespace zareva::nativelib {

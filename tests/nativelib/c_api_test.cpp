@@ -1,7 +1,9 @@
 // The runtime context and the small entry points, through the exported functions.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <gnu/libc-version.h>
 #endif
 
+#include "nativelib/runtime_context.h"
 #include "zareva/zareva.h"
 
 namespace {
@@ -23,6 +26,11 @@ class Isolate {
 };
 
 char* const kGarbage = reinterpret_cast<char*>(0x1);
+
+std::size_t records(zareva_isolate* isolate) {
+  std::lock_guard lock(isolate->threads->mutex);
+  return isolate->threads->byThread.size();
+}
 
 TEST(RuntimeContext, ThreadsAttachDetachAndFindTheirHandles) {
   Isolate iso;
@@ -49,6 +57,42 @@ TEST(RuntimeContext, ThreadsAttachDetachAndFindTheirHandles) {
   EXPECT_NE(otherThread, iso.thread);
   EXPECT_EQ(zareva_thread_current(other), otherThread);
   EXPECT_EQ(zareva_isolate_tear_down(otherThread), ZAREVA_OK);
+}
+
+// The C library gives a new thread the id of one that ended, so a record that outlived its
+// thread would be found by a thread that never attached.
+TEST(Concurrency, AThreadsRecordEndsWithTheThread) {
+  Isolate iso;
+  for (int round = 0; round < 4; ++round) {
+    std::thread([&] {
+      zareva_thread* own = nullptr;
+      ASSERT_EQ(zareva_thread_attach(iso.isolate, &own), ZAREVA_OK);
+    }).join();
+    EXPECT_EQ(records(iso.isolate), 1u);
+    std::thread([&] { EXPECT_EQ(zareva_thread_current(iso.isolate), nullptr); }).join();
+  }
+  EXPECT_EQ(zareva_thread_current(iso.isolate), iso.thread);
+}
+
+TEST(Concurrency, AThreadExitsAttachedToIsolatesAliveAndTornDown) {
+  Isolate kept;
+  zareva_isolate* later = nullptr;
+  std::thread([&] {
+    zareva_isolate* gone = nullptr;
+    zareva_thread* goneThread = nullptr;
+    zareva_thread* own = nullptr;
+    zareva_thread* laterThread = nullptr;
+    ASSERT_EQ(zareva_isolate_create(&gone, &goneThread), ZAREVA_OK);
+    ASSERT_EQ(zareva_thread_attach(kept.isolate, &own), ZAREVA_OK);
+    ASSERT_EQ(zareva_isolate_create(&later, &laterThread), ZAREVA_OK);
+    EXPECT_EQ(zareva_isolate_tear_down(goneThread), ZAREVA_OK);
+  }).join();
+  EXPECT_EQ(records(kept.isolate), 1u);
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(records(later), 0u);
+  zareva_thread* self = nullptr;
+  ASSERT_EQ(zareva_thread_attach(later, &self), ZAREVA_OK);
+  EXPECT_EQ(zareva_isolate_tear_down(self), ZAREVA_OK);
 }
 
 TEST(RuntimeContext, NullArgumentsAreRefused) {
