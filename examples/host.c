@@ -1,6 +1,7 @@
 /* A small host: loads the schema file named on the command line (examples/person.yaml by
- * default), prints its validation report and the build information, then releases everything
- * and tears the runtime context down. Exit status 0 when the schema loaded. */
+ * default), prints its validation report, then its JSON Schema, then releases everything and
+ * tears the runtime context down. Exit status 0 when the schema loaded and its JSON Schema was
+ * written, 1 when not, 2 without a runtime context. */
 #include <stdint.h>
 #include <stdio.h>
 
@@ -20,19 +21,25 @@ int main(int argc, char **argv) {
   if (error != NULL) {
     fprintf(stderr, "loading %s failed: %s\n", path, error);
   } else {
-    printf("%s: %s\n%s\n", path, schema != 0 ? "loaded" : "did not load", report);
+    printf("validation report of %s:\n%s\n", path, report);
   }
   zareva_free(thread, report);
   zareva_free(thread, error);
 
-  error = NULL;
-  char *info = zareva_build_info(thread, &error);
-  if (info != NULL) printf("%s\n", info);
-  else fprintf(stderr, "build information: %s\n", error != NULL ? error : "(no text)");
-  zareva_free(thread, info);
-  zareva_free(thread, error);
+  int written = 0;
+  if (schema != 0) {
+    char *document = zareva_json_schema(thread, schema, NULL, &error);
+    if (document != NULL) {
+      printf("JSON Schema:\n%s\n", document);
+      written = 1;
+    } else {
+      fprintf(stderr, "JSON Schema of %s failed: %s\n", path, error != NULL ? error : "(no text)");
+    }
+    zareva_free(thread, document);
+    zareva_free(thread, error);
+  }
 
   zareva_close(thread, schema);
   zareva_isolate_tear_down(thread);
-  return schema != 0 ? 0 : 1;
+  return written ? 0 : 1;
 }

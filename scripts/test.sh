@@ -82,7 +82,7 @@ host_checks() {
 
   # A host builds against the installed library through pkg-config and through its CMake package.
   rm -rf build/stage build/example-host
-  cmake --install build --prefix "$PWD/build/stage" >/dev/null
+  cmake --install build --prefix "$PWD/build/stage" --strip >/dev/null
   cc -o build/stage/host-pkgconfig examples/host.c -Wl,-rpath,"$PWD/build/stage/lib" \
     $(PKG_CONFIG_PATH="$PWD/build/stage/lib/pkgconfig" pkg-config --cflags --libs zareva)
   cmake -S examples -B build/example-host -G Ninja -DCMAKE_PREFIX_PATH="$PWD/build/stage" >/dev/null
