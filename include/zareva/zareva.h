@@ -9,8 +9,9 @@
  *   if (zareva_isolate_create(&iso, &th) != ZAREVA_OK) abort();
  *   char *report = NULL, *error = NULL;
  *   int64_t schema = zareva_load_file(th, "person.yaml", NULL, &report, &error);
+ *   char *doc = schema != 0 ? zareva_json_schema(th, schema, NULL, &error) : NULL;
  *   ...
- *   zareva_free(th, report); zareva_free(th, error);
+ *   zareva_free(th, doc); zareva_free(th, report); zareva_free(th, error);
  *   zareva_close(th, schema);
  *   zareva_isolate_tear_down(th);
  *
@@ -26,18 +27,81 @@
  *   schema files. The library never keeps or writes a text it is given.
  * - Out-parameters (char **) may be NULL when the result is not wanted. Each non-NULL one is set
  *   to NULL on entry, before anything else happens, and is written at most once more.
- * - Returned texts (results and out-parameters) are NUL-terminated UTF-8 blocks of the C
- *   allocator that belong to the caller from the moment the call returns; release each once
- *   with zareva_free. The library never touches them again. A text that would hold a NUL
- *   character is never returned cut short: the call fails instead.
+ * - Returned texts (results and out-parameters) are NUL-terminated UTF-8 that belong to the
+ *   caller from the moment the call returns; release each once with zareva_free, never with
+ *   free() (the library's allocator need not be the host's). The library never touches them
+ *   again. A text that would hold a NUL character is never returned cut short: the call fails
+ *   instead.
  * - Failures never leave an entry point: a call that fails returns NULL (texts) or 0 (schema
  *   handles) and stores its error text through the error out-parameter. Without memory for the
- *   error text the call still fails, with the error out-parameter left NULL.
- * - Options are a JSON object per call (NULL or "" means all defaults). The load options have
- *   one key, "inferMessages" (boolean, default true): complete every reported issue with its
- *   message and details. Malformed options fail with "malformed options: " and the reason.
+ *   error text the call still fails, with the error out-parameter left NULL. Error texts are
+ *   written for people, not parsed: a refusal's own text ("schema handle 7 is unknown or
+ *   already closed", "malformed options: unexpected field \"x\", offset: 0x00000004"), or a
+ *   kind and a message ("invalid argument: import map has 2 entries but no array",
+ *   "out of memory: malloc of unmanaged memory", "InferenceException: ...").
+ * - Options are a JSON object per call; NULL or "" means all defaults, and so does "{}". Each
+ *   export lists its keys with their types and defaults. An unknown key, a repeated key, a value
+ *   of the wrong type, JSON null for the whole object and anything after the object fail with
+ *   "malformed options: ", the reason and the byte offset. A text option given null keeps its
+ *   default; a boolean, a number or a choice ("pruningMode", "format", "outputFormat") given
+ *   null fails.
+ * - "pruningMode" (where an export has it) chooses what it covers: "skip" (everything loaded),
+ *   "schema" (what the root schema's own classes reach through slot ranges and parents),
+ *   "treeRoot" (also "tree-root" or "tree_root": what the root schema's tree_root class reaches,
+ *   as "schema" when it has none) or {"treeRoot": "Class"} (what that class reaches). A class
+ *   is named as the schema writes it, never in the case an output shows it; a name that no
+ *   loaded schema declares fails with "Could not find class 'Class' defined as the tree root
+ *   override".
  * - Schema handles are numbered from 1 upward per isolate, one per successful load, and never
  *   reused; 0 and negative numbers never name a schema.
+ *
+ * Reports. A load returns a validation report and zareva_lint a lint report, both one JSON
+ * object, indented by 2, with "issues" (an array, possibly empty) and, for a load that named a
+ * path, "validation_run_id" (the path exactly as given; null for a NULL path):
+ *
+ *   {
+ *     "issues": [
+ *       {
+ *         "issue_type": "NoTreeRootClass",
+ *         "location": {
+ *           "schema_id": "https://example.org/good"
+ *         },
+ *         "message": "No 'tree_root' class is defined in the schema",
+ *         "severity": "WARNING"
+ *       }
+ *     ],
+ *     "validation_run_id": "good.yaml"
+ *   }
+ *
+ * Each issue's keys stand in alphabetical order; absent ones are left out:
+ * - "issue_type": the kind, see below. "severity": "FATAL", "ERROR" or "WARNING", fixed by the
+ *   kind.
+ * - "message" (one line) and "details" (longer; eight kinds): filled unless the options say
+ *   {"inferMessages": false}.
+ * - "location": an object, possibly empty, with "code_region" ({"end_column", "end_line",
+ *   "start_column", "start_line"}, numbers counted from 1, the end pair only where known),
+ *   "json_pointer" (into the schema document) and "schema_id" (the id of the schema concerned).
+ * - The kind's own keys (texts, and "class_names" and "slot_names" arrays of texts):
+ *   FATAL: InvalidDefaultRange; InvalidRange ("actual_type", "range_value"); SchemaIdClash;
+ *     SchemaImportError ("import_uri", "reason"); SchemaParseError ("parser_message",
+ *     "source_uri"); UnexpectedError ("reason"); UnknownReference ("reference_value");
+ *     UnknownStringReference.
+ *   ERROR: InvalidKeyOrIdSlotType ("class_name", "element_name"); InvalidUriOrCurie
+ *     ("element_name", "element_type", "uri_or_curie"); MultipleKeyOrIdSlots ("class_name",
+ *     "slot_names"); MultipleTreeRoots ("class_names"); NonUniqueName ("element_name",
+ *     "used_for"); UndefinedPrefix ("prefix").
+ *   WARNING: InvalidSlotUsage ("class_name", "slot_names"); NoTreeRootClass;
+ *     UndefinedDefaultRange.
+ * A FATAL issue means the schema did not load: its load returns handle 0. A schema that loads
+ * may still have ERROR issues, and every export still serves it; a host that wants only sound
+ * schemas checks that no issue of the load report has "severity": "ERROR" before it uses the
+ * handle (WARNING issues are advice).
+ *
+ * Built-in schemas: an import (or a load_file path) "zareva:NAME", or the ZareVA namespace
+ * "https://w3id.org/zareva/" followed by NAME, is served by the library itself, for NAME one of
+ * meta (the metamodel, 1.11.0), types, extended_types, mappings, extensions, annotations, units,
+ * datasets, array and validation (the schema of the reports above). Most schemas import
+ * "zareva:types" for string, integer and the other basic types.
  *
  * Threads: any attached thread may call any entry point at any time, also concurrently with
  * other threads and on the same schema handle. A call that has found its schema keeps using it
@@ -80,8 +144,10 @@ typedef struct zareva_thread zareva_thread;
 ZAREVA_API int zareva_isolate_create(zareva_isolate **isolate, zareva_thread **thread);
 
 /* Attaches the calling thread to `isolate` and stores its thread handle through `thread` (set to
- * NULL first). A thread that is already attached receives the handle it has. Safe concurrently
- * with every call but zareva_isolate_tear_down.
+ * NULL first). A thread that is already attached receives the handle it has. The handle ends
+ * when the thread detaches or exits, whichever comes first: detach a thread before it exits
+ * when you can, but a thread that exits attached leaves nothing behind, and a later thread is
+ * never taken for it. Safe concurrently with every call but zareva_isolate_tear_down.
  *
  *   zareva_thread *th;
  *   zareva_thread_attach(iso, &th);   // in each worker thread, before its first call
@@ -93,8 +159,12 @@ ZAREVA_API int zareva_thread_attach(zareva_isolate *isolate, zareva_thread **thr
  * NULL gives ZAREVA_ERROR_ARGUMENT. */
 ZAREVA_API int zareva_thread_detach(zareva_thread *thread);
 
-/* The calling thread's handle in `isolate`, or NULL when the thread is not attached to it (or
- * `isolate` is NULL). Does not attach. */
+/* The calling thread's handle in `isolate`, or NULL when the thread is not attached to it (never
+ * attached, detached since, or `isolate` is NULL). Does not attach.
+ *
+ *   zareva_thread *th = zareva_thread_current(iso);
+ *   if (th == NULL) zareva_thread_attach(iso, &th);
+ */
 ZAREVA_API zareva_thread *zareva_thread_current(zareva_isolate *isolate);
 
 /* Tears down the isolate of `thread`: drops every schema that was not closed and invalidates the
@@ -122,31 +192,43 @@ ZAREVA_API int32_t zareva_abi_version(zareva_thread *thread);
  */
 ZAREVA_API char *zareva_build_info(zareva_thread *thread, char **error);
 
-/* Loads the schema file at `path` with its imports (relative files, and the built-in schemas
- * "zareva:types" and the like) and opens it.
- * - Loaded: returns the new schema handle and stores the validation report (a JSON object with
- *   "issues" and "validation_run_id", the path exactly as given) through `report`.
+/* Loads the schema file at `path` with its imports (files relative to the importing file's
+ * folder, and the built-in schemas) and opens it. A path that does not end in ".yaml" or ".yml"
+ * is read with ".yaml" appended, after one trailing "/" or "\\" is dropped: "schemas/core" and
+ * "schemas/core/" both read "schemas/core.yaml"; imports are named the same way.
+ * - Loaded: returns the new schema handle and stores the validation report (see Reports above:
+ *   the lint problems, ERROR and WARNING issues; "validation_run_id" is the path exactly as
+ *   given) through `report`.
  * - Did not load (unreadable, not YAML, not a schema, a failing import, fatal problems):
- *   returns 0, stores the report of the problems through `report`; `error` stays NULL. A NULL
- *   path is such a load, reported as one UnexpectedError issue with "validation_run_id" null.
+ *   returns 0, stores the report of the FATAL problems through `report`; `error` stays NULL.
+ *   A file that cannot be read is a SchemaImportError whose "reason" is the path and the
+ *   system's reason: "missing.yaml (No such file or directory)". A NULL path is such a load,
+ *   reported as one UnexpectedError issue with "validation_run_id" null.
  * - Failed (malformed `options`, no memory, ...): returns 0, `report` stays NULL, the error text
  *   goes through `error`. A failure never leaves a schema open.
  * `options` may be NULL; `report` and `error` may be NULL. Both returned texts are the caller's.
+ * Options: "inferMessages" (boolean, default true): false leaves out every issue's "message"
+ * and "details".
  *
  *   int64_t h = zareva_load_file(th, "schema.yaml", "{\"inferMessages\": false}", &report, &error);
+ *   if (h == 0) fprintf(stderr, "%s\n", error != NULL ? error : report);
  */
 ZAREVA_API int64_t zareva_load_file(zareva_thread *thread, const char *path, const char *options,
                                     char **report, char **error);
 
 /* Loads a schema from memory. `names` and `bodies` are two parallel arrays of `count` texts, the
  * import map: an import (or `path`) names a body by its name, where "a", "a/" and "a.yaml" all
- * find the name "a"; a later equal name replaces an earlier one. A count below 1 means no
- * imports and the arrays are not read; with a count of 1 or more, a NULL array fails the call,
- * a NULL name fails the call and a NULL body fails the load when it is read.
+ * find the name "a". Of two equal names the later body wins. Of names that differ but read
+ * alike ("common/" then "common") the earlier wins, except that a name written exactly as it
+ * reads ("common.yaml") always wins. Built-in schemas never come from the map. A count below 1
+ * means no imports and the arrays are not read; with a count of 1 or more, a NULL array fails
+ * the call ("invalid argument: import map has 2 entries but no array"), a NULL name fails the
+ * call ("missing value: import name 1 is NULL") and a NULL body fails the load when it is
+ * read. The library copies what it needs; the arrays are the caller's.
  * With a `path` the root document is the body the import map holds under it (`text` is not
  * read) and the report carries "validation_run_id"; without one `text` is the root document and
- * the report has no run id. Neither path nor text fails the call. Results and ownership as for
- * zareva_load_file.
+ * the report has no run id. Neither path nor text fails the call. Results, ownership and
+ * options as for zareva_load_file.
  *
  *   const char *names[] = {"common"}, *bodies[] = {common_yaml};
  *   int64_t h = zareva_load_string(th, NULL, main_yaml, names, bodies, 1, NULL, &report, &error);
@@ -155,9 +237,9 @@ ZAREVA_API int64_t zareva_load_string(zareva_thread *thread, const char *path, c
                                       const char **names, const char **bodies, int32_t count,
                                       const char *options, char **report, char **error);
 
-/* The lint report of an open schema: a JSON object with the single key "issues" (indentation 2),
- * its fatal problems when there are any, otherwise its errors followed by its warnings, the same
- * list as in the report of its load. `options` are the load options. Returns the text (the
+/* The lint report of an open schema: a JSON object with the single key "issues" (see Reports
+ * above), its errors followed by its warnings, the same list as in the report of its load.
+ * Options as for zareva_load_file ("inferMessages", boolean, default true). Returns the text (the
  * caller's, release with zareva_free) or NULL with the error text through `error` (may be NULL):
  * "schema handle N is unknown or already closed" (before the options are read), or malformed
  * options. Concurrent calls on one handle are safe and give equal texts.
@@ -172,27 +254,36 @@ ZAREVA_API char *zareva_lint(zareva_thread *thread, int64_t handle, const char *
  * an unknown key, a repeated key or a wrong value fails with "malformed options: ..."). Returns
  * the document (the caller's, release with zareva_free) or NULL with the error text through
  * `error` (may be NULL). An unknown or closed handle fails with "schema handle N is unknown or
- * already closed", before the options are read. Concurrent calls, also on one handle, are safe.
+ * already closed", before the options are read. Nothing of a failed document is returned.
+ * Concurrent calls, also on one handle, are safe.
  */
 
 /* The RDF Schema vocabulary of the schema: an rdfs:Class per class and enumeration IRI, an
  * rdf:Property per IRI of a non-identifier slot that a class uses, permissible values typed
- * with their enumerations. Options: "format" ("ttl" or "turtle", the default; "nt" or
- * "ntriples"), "onlyClassesFromRootSchema" (false; true keeps the classes and enumerations of
- * schemas with the root schema's id).
+ * with their enumerations. Options:
+ * - "format" (text, default "ttl"): "ttl" or "turtle" for Turtle, "nt" or "ntriples" for
+ *   N-Triples; nothing else.
+ * - "onlyClassesFromRootSchema" (boolean, default false): true keeps the classes and
+ *   enumerations of schemas with the root schema's id.
  *
  *   char *ttl = zareva_rdfs(th, h, "{\"format\": \"ttl\"}", &error);
  */
 ZAREVA_API char *zareva_rdfs(zareva_thread *thread, int64_t handle, const char *options, char **error);
 
-/* The SHACL shapes of the schema: a closed sh:NodeShape per class with a property shape per
+/* The SHACL shapes of the schema: an sh:NodeShape per class with a property shape per
  * non-identifier attribute, and an sh:PropertyGroup per slot named as a slot_group. Options:
- * "format" (as for zareva_rdfs), "open" (false; true leaves every shape open),
- * "onlyClassesFromRootSchema" (false; true keeps the classes of the root schema alone).
+ * - "open" (boolean, default false): false closes the shape of every class that is neither
+ *   abstract nor a mixin (only rdf:type and the identifier slot are ignored), so a node with a
+ *   property its class does not have, one of a subclass say, does not conform; true leaves
+ *   every shape open.
+ * - "onlyClassesFromRootSchema" (boolean, default false): true gives shapes to the classes of
+ *   the root schema alone.
+ * - "format" (text, default "ttl"): as for zareva_rdfs.
  *
  *   char *shapes = zareva_shacl(th, h, NULL, &error);
  */
 ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char *options, char **error);
+
 /* The GraphQL schema document (SDL) of a loaded schema: "# GENERATED FROM ZAREVA", a blank line,
  * then the definitions, a blank line between two, and a final line feed. Abstract and mixin
  * classes become interfaces; a concrete class that other classes extend becomes an interface
@@ -203,14 +294,13 @@ ZAREVA_API char *zareva_shacl(zareva_thread *thread, int64_t handle, const char 
  * without fields, or implementing an interface without fields, gets the field "_: String".
  * Descriptions become block strings, each """ inside written \""", or quoted strings with escapes
  * where a block would not read back as the text (control characters, blank lines at either end,
- * an indentation common to all lines). `options` (NULL or "" for the defaults): {"pruningMode":
- * "schema", "metadataLanguage": "en"}; "pruningMode" is "skip", "schema", "treeRoot" or
- * {"treeRoot": "<class>"}. Returns the document (the caller's, release with zareva_free) or NULL
- * with the error text through `error` (may be NULL): "schema handle N is unknown or already
- * closed" (checked before the options), "malformed options: ...", an unknown tree-root class, an
- * empty name or alias, an invalid slot range, or a name declared twice ("duplicate GraphQL name
- * 'N': class 'a' and enum 'b'"). Nothing is returned in part. Concurrent calls are safe, also on
- * one handle.
+ * an indentation common to all lines). No root operation type is written (no Query, no schema
+ * definition): a host that serves the types adds its own Query type. Options:
+ * - "pruningMode" (choice, default "schema"): the classes covered, see the conventions above;
+ *   enums and types follow from them.
+ * - "metadataLanguage" (text, default "en"): the language descriptions are taken in.
+ * Fails besides for an empty name or alias, an invalid slot range, or a name declared twice
+ * ("duplicate GraphQL name 'N': class 'a' and enum 'b'"); nothing is returned in part.
  *
  *   char *sdl = zareva_graphql(th, h, "{\"pruningMode\": \"skip\"}", &error);
  */
@@ -220,14 +310,15 @@ ZAREVA_API char *zareva_graphql(zareva_thread *thread, int64_t handle, const cha
  * each file name to the file's text: one file per class (records with their inference and merge
  * functions; the Any class as a type alias), per enum with values of its own and per type outside
  * "zareva:types", then "Prefixes.scala" for the root schema's emit_prefixes, in this order.
- * `options` (NULL or "" for the defaults): {"package": "zantrel.zareva.metamodel",
- * "generateEmitPrefixes": true, "metadataLanguage": "en"}.
- * Returns the text (the caller's, release with zareva_free) or NULL with the error text through
- * `error` (may be NULL): "schema handle N is unknown or already closed" (checked before the
- * options), "malformed options: ...", or why the schema has no Scala form (a name that no
- * identifier or file can carry, two files, cases or fields of one name, a package that is not a
- * Scala package name, an unknown prefix to emit, a broken equals_expression). Nothing is
- * returned in part. Concurrent calls are safe, also on one handle.
+ * Every file imports zantrel.zareva.runtime.*, the runtime package of the merge, inference and
+ * text functions that the records call; this library does not ship it, so the sources compile
+ * only beside an implementation of it. Options:
+ * - "package" (text, default "zantrel.zareva.metamodel"): the package clause of every file.
+ * - "generateEmitPrefixes" (boolean, default true): false leaves "Prefixes.scala" out.
+ * - "metadataLanguage" (text, default "en"): the language doc comments are taken in.
+ * Fails besides with why the schema has no Scala form (a name that no identifier or file can
+ * carry, two files, cases or fields of one name, a package that is not a Scala package name,
+ * an unknown prefix to emit, a broken equals_expression).
  *
  *   char *files = zareva_scala(th, h, "{\"package\": \"my.model\"}", &error);
  */
@@ -237,10 +328,10 @@ ZAREVA_API char *zareva_scala(zareva_thread *thread, int64_t handle, const char 
  * aliased name; the Any class never), an attribute line per slot ranged on a type, an enum or
  * Any (PK for the identifier, UK for a key, "[]" when multivalued, "?" when not required), and
  * a relationship line per slot ranged on another selected class ("--" inlined, ".." referenced).
- * Names Mermaid cannot read bare are quoted or rewritten. Options: "pruningMode" ("schema", the
- * default; "skip"; "treeRoot", also "tree-root" and "tree_root"; or {"treeRoot": "ClassName"}),
- * "optionalMarker" (true; false marks no attribute). Fails for a tree-root class that no loaded
- * schema declares.
+ * Names Mermaid cannot read bare are quoted or rewritten. Options:
+ * - "pruningMode" (choice, default "schema"): the classes that become entities, see the
+ *   conventions above.
+ * - "optionalMarker" (boolean, default true): false marks no attribute with "?".
  *
  *   char *mmd = zareva_er_diagram(th, h, "{\"pruningMode\": \"skip\"}", &error);
  */
@@ -250,10 +341,14 @@ ZAREVA_API char *zareva_er_diagram(zareva_thread *thread, int64_t handle, const 
  * that maps each file name to the file's text: "datapackage.json" first, then one table schema
  * "schemas/<table>.json" per table, in table order (no data files). A table per class the
  * pruning mode selects, except the Any class and abstract classes and mixins other than the tree
- * root. Options: "pruningMode" ("skip", the default; otherwise as for zareva_er_diagram),
- * "skipClassesWithoutIdentifier" (false), "metadataLanguage" ("en": the language of the field
- * titles and descriptions). Fails with "No classes to put in the data package - ..." when no
- * class is left, and for an unknown tree-root class. Nothing is returned in part.
+ * root. Options:
+ * - "pruningMode" (choice, default "skip"): the classes that become tables, see the
+ *   conventions above.
+ * - "skipClassesWithoutIdentifier" (boolean, default false): true gives no table to a class
+ *   without an identifier slot.
+ * - "metadataLanguage" (text, default "en"): the language of the field titles and
+ *   descriptions.
+ * Fails besides with "No classes to put in the data package - ..." when no class is left.
  *
  *   char *files = zareva_frictionless(th, h, "{\"skipClassesWithoutIdentifier\": true}", &error);
  */
@@ -265,17 +360,13 @@ ZAREVA_API char *zareva_frictionless(zareva_thread *thread, int64_t handle, cons
 ZAREVA_API void zareva_close(zareva_thread *thread, int64_t handle);
 
 /* Releases a text that the library returned (a document, a report or an error text). NULL is
- * ignored. Each text is released exactly once; any other pointer is undefined behaviour.
+ * ignored. Each text is released exactly once, and only here, not with free(); any other
+ * pointer is undefined behaviour.
  * Releasing needs nothing of the isolate: `thread` may have been detached, or its isolate torn
  * down, since the text was returned (only a NULL handle still ends the process). */
 ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
 
-/* ---- Documents about a loaded schema -------------------------------------------------------
- * Each takes a schema handle and an options text (a JSON object, or NULL or "" for every
- * default) and returns the document (the caller's, release with zareva_free) or NULL with the
- * error text through `error` (may be NULL). An unknown handle is reported before the options are
- * read; options that do not decode give an error text starting "malformed options: ". Nothing
- * of a failed document is returned. Concurrent calls, also on one handle, are safe. */
+/* ---- More documents of a loaded schema, as above ------------------------------------------- */
 
 /* The schema as one JSON Schema 2020-12 document (non-ASCII text unescaped). Without a tree
  * root "$defs" holds every class and every enum of every loaded schema; with one (the first
@@ -283,15 +374,23 @@ ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
  * refers to it and "$defs" holds the classes it reaches through inlined slots, the extra
  * definitions "C__identifier_optional" and "C__simple_dict_value" that dictionaries of C need,
  * and every enum. A class is defined under its alias, else its name in Pascal case; a property
- * is named by the slot's alias, else its escaped name. Options:
- * - "open": true lets class schemas admit properties they do not list (default false).
- * - "treeRoot": the class to use as tree root, of any loaded schema; an unknown one fails with
- *   "Could not find class 'C' defined as the tree root override".
- * - "treeRootInlineType": how the root value holds the tree root: "plain" (default, or the
- *   class's tree_root_as), "optional", "list", "simpleDict" or "compactDict".
- * - "indentationStep": spaces per level (default 2; 0 writes compact JSON; a negative step fails).
- * - "metadataLanguage": the language of titles and descriptions (default "en"); a title missing
- *   in that language falls back to the element's name.
+ * is named by the slot's alias, else its escaped name. A class's schema lists its induced
+ * slots (its own and inherited ones) and a class-valued slot refers to its range's schema
+ * alone: with "open" false an object with a property that only a subclass of the range has is
+ * refused, and a subclass that no inlined slot reaches gets no definition under a tree root.
+ * Options:
+ * - "open" (boolean, default false): true lets class schemas admit properties they do not list.
+ * - "treeRoot" (text, default none): the class to use as tree root, of any loaded schema, by
+ *   its name as the schema writes it ("personal_info", not the "PersonalInfo" it is defined
+ *   under); an unknown one fails with "Could not find class 'C' defined as the tree root
+ *   override".
+ * - "treeRootInlineType" (text, default none): how the root value holds the tree root: "plain"
+ *   (also when absent, unless the class's tree_root_as says otherwise), "optional", "list",
+ *   "simpleDict" or "compactDict".
+ * - "indentationStep" (integer, default 2): spaces per level; 0 writes compact JSON; a negative
+ *   step fails.
+ * - "metadataLanguage" (text, default "en"): the language of titles and descriptions; a title
+ *   missing in that language falls back to the element's name.
  * Two classes, or a class and an enum, under one definition name, and two slots of one class
  * under one property name, fail the call ("duplicate JSON Schema definition name ...").
  *
@@ -305,11 +404,11 @@ ZAREVA_API char *zareva_json_schema(zareva_thread *thread, int64_t handle, const
  * schema-level slots) of every loaded schema that the pruning mode keeps, each with its URI and
  * "from_schema". By default each class is written with its induced slots as attributes and
  * without is_a, mixins, slots and slot_usage. Options:
- * - "pruningMode": "skip" (default: everything), "schema" (what the root schema's classes
- *   reach), "treeRoot" (what the tree-root class reaches) or {"treeRoot": "Class"}; an unknown
- *   class fails with "Could not find class 'Class' defined as the tree root override".
- * - "skipClassDerivation": true keeps classes as declared and writes the schema-level slots.
- * - "outputFormat": "yaml" (default) or "yml", or "json" (indented by 2).
+ * - "pruningMode" (choice, default "skip"): what is kept, see the conventions above.
+ * - "skipClassDerivation" (boolean, default false): true keeps classes as declared and writes
+ *   the schema-level slots.
+ * - "outputFormat" (text, default "yaml"): "yaml" or "yml" for YAML, "json" for JSON indented
+ *   by 2.
  *
  *   char *doc = zareva_zareva(th, h, "{\"outputFormat\": \"json\"}", &error);
  */
