@@ -156,7 +156,10 @@ ZAREVA_API int zareva_thread_attach(zareva_isolate *isolate, zareva_thread **thr
 
 /* Detaches the thread whose handle this is; the handle is invalid afterwards. The thread must
  * not be inside a call. Schemas stay open: they belong to the isolate, not to a thread.
- * NULL gives ZAREVA_ERROR_ARGUMENT. */
+ * NULL gives ZAREVA_ERROR_ARGUMENT.
+ *
+ *   zareva_thread_detach(th);   // a worker, after its last call
+ */
 ZAREVA_API int zareva_thread_detach(zareva_thread *thread);
 
 /* The calling thread's handle in `isolate`, or NULL when the thread is not attached to it (never
@@ -356,7 +359,10 @@ ZAREVA_API char *zareva_frictionless(zareva_thread *thread, int64_t handle, cons
 
 /* Closes a schema handle. An unknown, closed, zero or negative handle is ignored; never fails.
  * Calls on other threads that already use the schema finish normally; the number is not issued
- * again. */
+ * again. Texts returned for the schema stay the caller's.
+ *
+ *   zareva_close(th, schema);   // also after a load that returned 0
+ */
 ZAREVA_API void zareva_close(zareva_thread *thread, int64_t handle);
 
 /* Releases a text that the library returned (a document, a report or an error text). NULL is
