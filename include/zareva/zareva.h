@@ -46,9 +46,9 @@
  *   default; a boolean, a number or a choice ("pruningMode", "format", "outputFormat") given
  *   null fails.
  * - "pruningMode" (where an export has it) chooses what it covers: "skip" (everything loaded),
- *   "schema" (what the root schema's own classes reach through slot ranges and parents),
- *   "treeRoot" (also "tree-root" or "tree_root": what the root schema's tree_root class reaches,
- *   as "schema" when it has none) or {"treeRoot": "Class"} (what that class reaches). A class
+ *   "schema" (what the classes of the root schema itself reach), "treeRoot" (also "tree-root"
+ *   or "tree_root": what the root schema's tree_root class reaches, as "schema" when it has
+ *   none) or {"treeRoot": "Class"} (what that class reaches). A class
  *   is named as the schema writes it, never in the case an output shows it; a name that no
  *   loaded schema declares fails with "Could not find class 'Class' defined as the tree root
  *   override".
@@ -93,9 +93,9 @@
  *   WARNING: InvalidSlotUsage ("class_name", "slot_names"); NoTreeRootClass;
  *     UndefinedDefaultRange.
  * A FATAL issue means the schema did not load: its load returns handle 0. A schema that loads
- * may still have ERROR issues, and every export still serves it; a host that wants only sound
- * schemas checks that no issue of the load report has "severity": "ERROR" before it uses the
- * handle (WARNING issues are advice).
+ * may still have ERROR issues, and the exports take its handle all the same; a host that wants
+ * only sound schemas checks that no issue of the load report has "severity": "ERROR" before it
+ * uses the handle (WARNING issues are advice).
  *
  * Built-in schemas: an import (or a load_file path) "zareva:NAME", or the ZareVA namespace
  * "https://w3id.org/zareva/" followed by NAME, is served by the library itself, for NAME one of

@@ -59,7 +59,7 @@ ZAREVA_FAILURE_KIND(IndexOutOfRange, Failure, "index out of range")
 ZAREVA_FAILURE_KIND(NoSuchElement, Failure, "no such element")
 // A value of another kind than the one asked for (a slot's parent naming a class, say).
 ZAREVA_FAILURE_KIND(TypeMismatch, Failure, "type mismatch")
-// A required value that is absent (a NULL text from the host, say); carries no message.
+// A required value that is absent (a NULL text from the host, say); mostly without a message.
 ZAREVA_FAILURE_KIND(NullReference, Failure, "missing value")
 
 }  // namespace zareva::runtime
