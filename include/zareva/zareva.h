@@ -383,7 +383,7 @@ ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
  * is named by the slot's alias, else its escaped name. A class's schema lists its induced
  * slots (its own and inherited ones) and a class-valued slot refers to its range's schema
  * alone: with "open" false an object with a property that only a subclass of the range has is
- * refused, and a subclass that no inlined slot reaches gets no definition under a tree root.
+ * refused, and under a tree root a subclass gets a definition only when a slot reaches it.
  * Options:
  * - "open" (boolean, default false): true lets class schemas admit properties they do not list.
  * - "treeRoot" (text, default none): the class to use as tree root, of any loaded schema, by
