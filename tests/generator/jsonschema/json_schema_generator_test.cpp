@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         TreeRootAsCase{"EscapedTabAndLineFeed", R"("\tList\n")", kList},
         TreeRootAsCase{"BlockScalar", "|\n          list\n", kList},
         TreeRootAsCase{"QuotedUnknown", R"("simpledict")",
-                       "error: IllegalArgumentException: Class 'Entry' has unknown 'tree_root_as' extension value: "
+                       "error: invalid argument: Class 'Entry' has unknown 'tree_root_as' extension value: "
                        "'simpledict'"},
         TreeRootAsCase{"SequenceIsItsYaml", "[list]",
-                       "error: IllegalArgumentException: Class 'Entry' has unknown 'tree_root_as' extension value: "
+                       "error: invalid argument: Class 'Entry' has unknown 'tree_root_as' extension value: "
                        "'- list'"}),
     test::namedBy([](const TreeRootAsCase& c) { return c.name; }));
 
