@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libyaml-dev libre2-dev libicu-dev)
 if [ "${1:-}" != build ]; then
-  packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev raptor2-utils python3-rdflib
+  packages+=(ccache libgtest-dev libgmock-dev libbenchmark-dev rapidjson-dev raptor2-utils python3-rdflib
              python3-jsonschema python3-yaml
              clang libclang-rt-dev)  # clang and its libFuzzer runtime: the fuzz target
   # node and npm run the SHACL and Scala checks (tests/external/package.json); a machine may have

@@ -23,15 +23,16 @@ namespace {
 
 std::atomic<bool> counting{false};
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::int64_t> allocatedBytes{0};
 std::atomic<std::int64_t> held{0};
 std::atomic<std::int64_t> peak{0};
 
 void allocated(void* p) {
   if (p == nullptr || !counting.load(std::memory_order_relaxed)) return;
   allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto now = held.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)),
-                                  std::memory_order_relaxed) +
-                   static_cast<std::int64_t>(malloc_usable_size(p));
+  const auto size = static_cast<std::int64_t>(malloc_usable_size(p));
+  allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+  const auto now = held.fetch_add(size, std::memory_order_relaxed) + size;
   std::int64_t top = peak.load(std::memory_order_relaxed);
   while (now > top && !peak.compare_exchange_weak(top, now, std::memory_order_relaxed)) {
   }
@@ -55,6 +56,7 @@ void mapped(std::int64_t bytes) {
 
 void startCounting() {
   allocations = 0;
+  allocatedBytes = 0;
   held = 0;
   peak = 0;
   counting = true;
@@ -62,7 +64,7 @@ void startCounting() {
 
 AllocationFigures stopCounting() {
   counting = false;
-  return {allocations.load(), held.load(), peak.load()};
+  return {allocations.load(), allocatedBytes.load(), held.load(), peak.load()};
 }
 
 std::int64_t allocatorBytesInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }

@@ -11,6 +11,7 @@ namespace zareva::bench {
 
 struct AllocationFigures {
   std::uint64_t allocations = 0;
+  std::int64_t allocatedBytes = 0;  // usable bytes of every allocation, however short-lived
   std::int64_t heldBytes = 0;  // usable bytes allocated minus those freed, since start()
   std::int64_t peakBytes = 0;  // the highest heldBytes reached
 };
