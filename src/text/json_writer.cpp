@@ -10,6 +10,8 @@ namespace zareva::text {
 
 JsonWriterConfig JsonWriterConfig::withIndentionStep(int step) const {
   if (step < 0) throw runtime::InvalidArgument(std::string("'indentionStep' should be not less than 0"));
+  if (step > kMaxIndentionStep)
+    throw runtime::InvalidArgument("'indentionStep' should be not more than " + std::to_string(kMaxIndentionStep));
   JsonWriterConfig copy = *this;
   copy.indentionStep_ = step;
   return copy;

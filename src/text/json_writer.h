@@ -29,7 +29,11 @@ class JsonWriterConfig {
   // Bytes collected before they are handed to the stream.
   static constexpr std::size_t kPreferredBufSize = 32768;
 
-  // Throws InvalidArgument for a negative step.
+  // The deepest step: each level of a document costs a line its step in spaces, so an unbounded
+  // step would let a few bytes of options ask for gigabytes of blanks.
+  static constexpr int kMaxIndentionStep = 16;
+
+  // Throws InvalidArgument for a negative step and for one above kMaxIndentionStep.
   JsonWriterConfig withIndentionStep(int step) const;
   JsonWriterConfig withEscapeUnicode(bool escape) const;
 

@@ -17,25 +17,28 @@ void Requests::add(Request request) {
   if (seen_.insert(request).second) requests_.push_back(std::move(request));
 }
 
-Generation::Generation(const JsonSchemaGeneratorOptions& options, std::size_t expectedDefinitions)
-    : options_(options), definitions_(expectedDefinitions), sources_(expectedDefinitions) {}
+Generation::Generation(const JsonSchemaGeneratorOptions& options, std::size_t expectedDefinitions,
+                       Definitions definitions)
+    : options_(options), definitions_(std::move(definitions)), sources_(expectedDefinitions) {}
 
-void Generation::define(const std::string& name, SchemaLike schema, std::string source) {
+void Generation::define(const std::string& name, const SchemaLike& schema, std::string source) {
   if (const std::string* earlier = sources_.find(name); earlier != nullptr && *earlier != source)
     throw runtime::RuntimeFailure("duplicate JSON Schema definition name '" + name + "': " + *earlier +
                                   " and " + source);
   sources_.insertOrAssign(name, std::move(source));
-  definitions_.insertOrAssign(name, std::move(schema));
+  definitions_(name, schema);
 }
 
-const Schema& Generation::classSchema(const std::string& name) const {
-  const SchemaLike* found = definitions_.find(name);
-  if (found == nullptr || found->schema() == nullptr)
-    throw runtime::NoSuchElement("no JSON Schema definition '" + name + "'");
-  return *found->schema();
+Schema Generation::definedClassSchema(const std::string& name) {
+  const auto found = classes_.find(name);
+  if (found == classes_.end()) throw runtime::NoSuchElement("no JSON Schema definition '" + name + "'");
+  requesting_ = false;
+  Schema schema = classSchema(*found->second);
+  requesting_ = true;
+  return schema;
 }
 
-void Generation::addClassDefinition(const schemaview::ClassView& cls) {
+Schema Generation::classSchema(const schemaview::ClassView& cls) {
   const auto& views = cls.attributeViews();
   SchemaMap properties(views.size());
   // Which slot gave each property name, to refuse a second one.
@@ -53,7 +56,7 @@ void Generation::addClassDefinition(const schemaview::ClassView& cls) {
     properties.insertOrAssign(std::move(property), SchemaLike(std::move(schema)));
   }
   const auto& record = cls.inner();
-  Schema schema{
+  return Schema{
       .title = inLanguage(record.title(), options_.metadataLanguage).value_or(cls.name()),
       .description = inLanguage(record.description(), options_.metadataLanguage),
       .type = std::vector<SchemaType>{SchemaType::Object},
@@ -61,7 +64,12 @@ void Generation::addClassDefinition(const schemaview::ClassView& cls) {
       .properties = std::move(properties),
       .additionalProperties = options_.open ? AnySchema::Anything : AnySchema::Nothing,
   };
-  define(className(cls), SchemaLike(std::move(schema)), quoted("class", cls.name()));
+}
+
+void Generation::addClassDefinition(const schemaview::ClassView& cls) {
+  std::string name = className(cls);
+  define(name, SchemaLike(classSchema(cls)), quoted("class", cls.name()));
+  classes_.insert_or_assign(std::move(name), &cls);
 }
 
 void Generation::addEnumDefinition(const schemaview::EnumView& enumView) {
@@ -80,17 +88,28 @@ void Generation::addEnumDefinition(const schemaview::EnumView& enumView) {
 
 void Generation::addExtraDefinitions() {
   const auto extraOf = [](const std::string& cls) { return quoted("extra definition of class", cls); };
-  for (const auto& [cls, property] : identifierOptional_.inOrder()) {
-    Schema copy = classSchema(cls);
+  // The property of each class's last pair, at the place of its first.
+  const auto lastOf = [](const Requests& requests) {
+    runtime::OrderedMap<std::string, std::string> last;
+    for (const auto& [cls, property] : requests.inOrder()) last.insertOrAssign(cls, property);
+    return last;
+  };
+  for (const auto& [cls, property] : lastOf(identifierOptional_)) {
+    Schema copy = definedClassSchema(cls);
     std::erase(copy.required, property);
     define(cls + "__identifier_optional", SchemaLike(std::move(copy)), extraOf(cls));
   }
-  for (const auto& [cls, property] : simpleDictValue_.inOrder()) {
-    const SchemaLike* value = classSchema(cls).properties.find(property);
+  for (const auto& [cls, property] : lastOf(simpleDictValue_)) {
+    const Schema schema = definedClassSchema(cls);
+    const SchemaLike* value = schema.properties.find(property);
     if (value == nullptr)
       throw runtime::NoSuchElement("no property '" + property + "' in JSON Schema definition '" + cls + "'");
     define(cls + "__simple_dict_value", *value, extraOf(cls));
   }
+}
+
+void Generation::request(Requests& requests, Request pair) {
+  if (requesting_) requests.add(std::move(pair));
 }
 
 }  // namespace zareva::generator::jsonschema

@@ -1,10 +1,13 @@
 #pragma once
-// The state of one JSON Schema generation and the steps that fill it: class schemas with their
-// properties, slot schemas, enum schemas and the extra definitions of dictionary values. Used by
-// the generator only; one run per `generate` call, on its thread.
+// The state of one JSON Schema generation and the steps that make its definitions: class schemas
+// with their properties, slot schemas, enum schemas and the extra definitions of dictionary
+// values. Each definition is handed on as soon as it is made, so that a document can be written
+// class by class. Used by the generator only; one run per document, on its thread.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -38,29 +41,40 @@ class Requests {
 
 class Generation {
  public:
-  Generation(const JsonSchemaGeneratorOptions& options, std::size_t expectedDefinitions);
+  // Receives each definition, name and schema, in document order; a name comes once.
+  using Definitions = std::function<void(const std::string& name, const SchemaLike& schema)>;
+
+  Generation(const JsonSchemaGeneratorOptions& options, std::size_t expectedDefinitions,
+             Definitions definitions);
 
   void addClassDefinition(const schemaview::ClassView& cls);
   void addEnumDefinition(const schemaview::EnumView& enumView);
-  // The extras asked for so far: identifier-optional ones first.
+  // The extras asked for so far: identifier-optional ones first. An extra asked for twice
+  // stands where it was first asked for, made for the last pair.
   void addExtraDefinitions();
   Schema generateSlotSchema(const schemaview::AttributeView& attribute);
 
   Requests& identifierOptionalRequests() { return identifierOptional_; }
   Requests& simpleDictValueRequests() { return simpleDictValue_; }
-  SchemaMap takeDefinitions() { return std::move(definitions_); }
 
  private:
-  // Files `schema` under `name`; a name already taken by another source fails.
-  void define(const std::string& name, SchemaLike schema, std::string source);
-  const Schema& classSchema(const std::string& name) const;
+  void request(Requests& requests, Request pair);
+  // Hands `schema` on under `name`; a name already taken by another source fails.
+  void define(const std::string& name, const SchemaLike& schema, std::string source);
+  Schema classSchema(const schemaview::ClassView& cls);
+  // The class schema filed under `name`, made again: none is kept once it is handed on.
+  Schema definedClassSchema(const std::string& name);
 
   const JsonSchemaGeneratorOptions& options_;
-  SchemaMap definitions_;
+  Definitions definitions_;
   // What each definition name was filed for: "class 'x'", "enum 'x'", ...
   runtime::OrderedMap<std::string, std::string> sources_;
+  // The class of each class definition, by definition name.
+  std::unordered_map<std::string, const schemaview::ClassView*> classes_;
   Requests identifierOptional_;
   Requests simpleDictValue_;
+  // Off while a class schema is made again: its requests are in already.
+  bool requesting_ = true;
 };
 
 // The definition name of a class: its alias as written, else its name in Pascal case.

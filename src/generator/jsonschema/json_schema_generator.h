@@ -42,6 +42,9 @@ class JsonSchemaGenerator final : public util::JsonDocumentGenerator<JsonSchemaG
   // for two definitions (or two properties of one class) under one name, with InvalidArgument
   // for an unusable tree-root inline type.
   Schema generate(const JsonSchemaGeneratorOptions& options) const override;
+  // The document of `generate`, written class by class as its definitions are made. A refused
+  // indentation step fails after the document's own failures, with nothing written.
+  void writeTo(text::ByteOutput& out, const JsonSchemaGeneratorOptions& options) const override;
   void encode(const Schema& document, text::JsonWriter& writer) const override;
   // Refuses a negative indentation step.
   text::JsonWriterConfig writerConfig(const JsonSchemaGeneratorOptions& options) const override;

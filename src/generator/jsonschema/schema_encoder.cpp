@@ -75,15 +75,21 @@ void required(JsonWriter& w, const std::vector<std::string>& names) {
   w.endArray();
 }
 
-}  // namespace
-
-void encodeSchema(const Schema& s, JsonWriter& w) {
+// `definitions`, when given, writes the members of "$defs" in place of the schema's own.
+void fields(const Schema& s, JsonWriter& w, const std::function<void()>* definitions) {
   w.beginObject();
   text(w, "$schema", s.schema);
   text(w, "$id", s.id);
   text(w, "$ref", s.ref);
   text(w, "$comment", s.comment);
-  if (s.defs) map(w, "$defs", *s.defs);
+  if (definitions != nullptr) {
+    w.key("$defs");
+    w.beginObject();
+    (*definitions)();
+    w.endObject();
+  } else if (s.defs) {
+    map(w, "$defs", *s.defs);
+  }
   text(w, "title", s.title);
   text(w, "description", s.description);
   types(w, s.type);
@@ -99,6 +105,14 @@ void encodeSchema(const Schema& s, JsonWriter& w) {
   if (!s.properties.empty()) map(w, "properties", s.properties);
   schemaLike(w, "additionalProperties", s.additionalProperties);
   w.endObject();
+}
+
+}  // namespace
+
+void encodeSchema(const Schema& s, JsonWriter& w) { fields(s, w, nullptr); }
+
+void encodeDocument(const Schema& root, JsonWriter& w, const std::function<void()>& definitions) {
+  fields(root, w, &definitions);
 }
 
 void encodeSchemaLike(const SchemaLike& schema, JsonWriter& w) {

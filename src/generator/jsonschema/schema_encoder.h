@@ -8,6 +8,8 @@
 //
 //   StringOutput out;
 //   writeSchema(document, out, 2);
+#include <functional>
+
 #include "generator/jsonschema/schema.h"
 #include "text/byte_output.h"
 #include "text/json_writer.h"
@@ -17,6 +19,9 @@ namespace zareva::generator::jsonschema {
 // One schema object as the next value of `writer`.
 void encodeSchema(const Schema& schema, text::JsonWriter& writer);
 void encodeSchemaLike(const SchemaLike& schema, text::JsonWriter& writer);
+// The root object with "$defs" in its place written by `definitions`, which writes the members
+// (each a key and its schema) of the open object; the root's own "$defs" is not read.
+void encodeDocument(const Schema& root, text::JsonWriter& writer, const std::function<void()>& definitions);
 
 // The settings of a document write: `indentationStep` spaces per level (InvalidArgument "'indentionStep'
 // should be not less than 0" when negative), non-ASCII text as UTF-8.

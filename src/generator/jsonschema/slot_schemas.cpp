@@ -97,10 +97,10 @@ Schema Generation::generateSlotSchema(const schemaview::AttributeView& attribute
       schema = arrayOf(refTo(name));
     } else if (const auto* form = inlineType.form()) {
       if (form->isSimple()) {
-        simpleDictValue_.add({name, propertyOf(inlined->classView(), *form->value())});
+        request(simpleDictValue_, {name, propertyOf(inlined->classView(), *form->value())});
         schema = dictOf(refTo(name + "__simple_dict_value"));
       } else {
-        identifierOptional_.add({name, propertyOf(inlined->classView(), form->key())});
+        request(identifierOptional_, {name, propertyOf(inlined->classView(), form->key())});
         schema = dictOf(refTo(name + "__identifier_optional"));
       }
     } else {

@@ -11,6 +11,7 @@
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
+#include "generator/jsonschema/schema_encoder.h"
 #include "metamodel/builtin_documents.h"
 #include "schemaview/fixtures.h"
 
@@ -83,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr, "invalid argument: Class 'C' has unknown 'tree_root_as' extension value: 'bag'"},
         FailureCase{"NegativeIndentationAfterGeneration", "", R"({"indentationStep": -1})",
                     "invalid argument: 'indentionStep' should be not less than 0"},
+        FailureCase{"IndentationAboveItsBound", "", R"({"indentationStep": 17})",
+                    "invalid argument: 'indentionStep' should be not more than 16"},
+        FailureCase{"HugeIndentation", "", R"({"indentationStep": 100000000})",
+                    "invalid argument: 'indentionStep' should be not more than 16"},
+        FailureCase{"GenerationFailsBeforeIndentation", ZAREVA_SCHEMA("classes: {Color: {}}\nenums: {Color: {}}\n"),
+                    R"({"indentationStep": -1})",
+                    "duplicate JSON Schema definition name 'Color': class 'Color' and enum 'Color'"},
         FailureCase{"ClassAndEnum", ZAREVA_SCHEMA("classes: {Color: {}}\nenums: {Color: {}}\n"), nullptr,
                     "duplicate JSON Schema definition name 'Color': class 'Color' and enum 'Color'"},
         FailureCase{"TwoClasses", ZAREVA_SCHEMA("classes: {my_thing: {}, MyThing: {}}\n"), nullptr,
@@ -170,6 +178,42 @@ TEST(JsonSchemaOfMeta, DefinesEveryClassAndEnum) {
   EXPECT_GT(extras, 0u);
   EXPECT_EQ(model.defs->size() - extras, view->classes().size() + view->enums().size());
 }
+
+// The document is written class by class as it is made; it must be the model's text to the byte.
+struct StreamCase {
+  const char* name;
+  const char* fixture;  // empty: the metamodel
+  JsonSchemaGeneratorOptions options;
+};
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
+class JsonSchemaStream : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(JsonSchemaStream, WritesTheModelsText) {
+  std::string text;
+  if (GetParam().fixture[0] == '\0') {
+    for (const auto& doc : metamodel::builtinDocuments())
+      if (doc.path == "/meta.yaml") text = std::string(doc.text);
+  } else {
+    text = fixture(GetParam().fixture);
+  }
+  const auto view = schemaview::fixtures::load(text);
+  const JsonSchemaGenerator generator(*view);
+  text::StringOutput model, streamed;
+  writeSchema(generator.generate(GetParam().options), model, GetParam().options.indentationStep);
+  generator.writeTo(streamed, GetParam().options);
+  EXPECT_EQ(streamed.text(), model.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, JsonSchemaStream,
+    testing::Values(StreamCase{"Metamodel", "", {}},
+                    StreamCase{"MetamodelCompact", "", {.indentationStep = 0}},
+                    StreamCase{"DictTreeRoot", "container.yaml", {.treeRoot = "Entry", .treeRootInlineType = "simple_dict"}},
+                    StreamCase{"CompactDictTreeRoot", "container.yaml",
+                               {.treeRoot = "Person", .treeRootInlineType = "compact_dict", .indentationStep = 16}},
+                    StreamCase{"OpenList", "container.yaml", {.open = true, .treeRootInlineType = "list"}}),
+    test::namedBy([](const StreamCase& c) { return c.name; }));
 
 TEST(JsonSchemaExport, UnknownHandleWinsOverMalformedOptions) {
   CApi api;
