@@ -2,9 +2,13 @@
 
 #include <yaml.h>
 
+#include <exception>
+#include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/utf16.h"
 #include "yaml/compose.h"
@@ -58,35 +62,120 @@ bool plainWritable(std::string_view s, bool supplementary) {
 // The plain texts that the core schema reads as null, besides the empty one.
 bool isNullWord(std::string_view s) { return s == "~" || s == "null" || s == "Null" || s == "NULL"; }
 
+}  // namespace
+
+namespace detail {
+
+// What libyaml writes, as emit() returns it: its document markers stripped ("---" may open the
+// document, "..." close a plain top-level scalar) and the codec's stand-ins turned back, piece by
+// piece. The last bytes are held back until it is known whether they close the document.
+class OutputFilter {
+ public:
+  OutputFilter(std::function<void(std::string_view)> out, const std::optional<SupplementaryCodec>& codec)
+      : out_(std::move(out)), codec_(codec) {}
+
+  void write(std::string_view raw) {
+    held_.append(raw);
+    if (!started_) {
+      if (held_.size() < 4) return;
+      stripStart();
+    }
+    if (held_.size() > kEnding.size()) {
+      const std::size_t n = held_.size() - kEnding.size();
+      pass(std::string_view(held_).substr(0, n), false);
+      held_.erase(0, n);
+    }
+  }
+
+  void finish() {
+    if (!started_) stripStart();
+    std::string_view text = held_;
+    if (!passedAny_ && text == "...\n")
+      text = {};
+    else if (text.ends_with(kEnding))
+      text.remove_suffix(4);
+    pass(text, true);
+    held_.clear();
+  }
+
+ private:
+  static constexpr std::string_view kEnding = "\n...\n";
+
+  void stripStart() {
+    started_ = true;
+    if (held_.starts_with("--- ") || held_.starts_with("---\n")) held_.erase(0, 4);
+  }
+
+  void pass(std::string_view text, bool last) {
+    passedAny_ = passedAny_ || !text.empty();
+    if (!codec_) {
+      if (!text.empty()) out_(text);
+      return;
+    }
+    undecoded_.append(text);
+    std::string decoded;
+    const std::size_t taken = codec_->decode(undecoded_, last, decoded);
+    undecoded_.erase(0, taken);
+    if (!decoded.empty()) out_(decoded);
+  }
+
+  std::function<void(std::string_view)> out_;
+  const std::optional<SupplementaryCodec>& codec_;
+  std::string held_;
+  std::string undecoded_;
+  bool started_ = false;
+  bool passedAny_ = false;
+};
+
 class Emitter {
  public:
-  Emitter() {
-    if (!yaml_emitter_initialize(&emitter_)) fail("out of memory");
-    yaml_emitter_set_output(&emitter_, &Emitter::write, &out_);
+  Emitter(std::function<void(std::string_view)> out, std::optional<SupplementaryCodec> codec)
+      : codec_(std::move(codec)), filter_(std::move(out), codec_) {
+    if (!yaml_emitter_initialize(&emitter_)) throw std::bad_alloc();
+    yaml_emitter_set_output(&emitter_, &Emitter::write, this);
     yaml_emitter_set_unicode(&emitter_, 1);
     yaml_emitter_set_indent(&emitter_, 2);
     yaml_emitter_set_width(&emitter_, -1);
     yaml_emitter_set_break(&emitter_, YAML_LN_BREAK);
+    yaml_event_t e;
+    emit(yaml_stream_start_event_initialize(&e, YAML_UTF8_ENCODING), e);
+    emit(yaml_document_start_event_initialize(&e, nullptr, nullptr, nullptr, 1), e);
   }
   Emitter(const Emitter&) = delete;
   Emitter& operator=(const Emitter&) = delete;
   ~Emitter() { yaml_emitter_delete(&emitter_); }
 
-  std::string document(const Node& root) {
-    codec_ = SupplementaryCodec::forTree(root);
+  void node(const Node& n);
+  void beginMapping(std::string_view tag) {
+    const bool implicit = tag == tags::kMap;
     yaml_event_t e;
-    emit(yaml_stream_start_event_initialize(&e, YAML_UTF8_ENCODING), e);
-    emit(yaml_document_start_event_initialize(&e, nullptr, nullptr, nullptr, 1), e);
-    node(root);
+    emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(tag), implicit,
+                                             YAML_BLOCK_MAPPING_STYLE),
+         e);
+  }
+  void endMapping() {
+    yaml_event_t e;
+    emit(yaml_mapping_end_event_initialize(&e), e);
+  }
+  void finish() {
+    yaml_event_t e;
     emit(yaml_document_end_event_initialize(&e, 1), e);
     emit(yaml_stream_end_event_initialize(&e), e);
-    return codec_ ? codec_->decode(stripMarkers(out_)) : stripMarkers(out_);
+    filter_.finish();
   }
 
  private:
+  // A failure of the output (an outgrown block, say) must not unwind through libyaml: it is kept
+  // and raised once libyaml has returned.
   static int write(void* data, unsigned char* buffer, size_t size) {
-    static_cast<std::string*>(data)->append(reinterpret_cast<const char*>(buffer), size);
-    return 1;
+    auto* self = static_cast<Emitter*>(data);
+    try {
+      self->filter_.write(std::string_view(reinterpret_cast<const char*>(buffer), size));
+      return 1;
+    } catch (...) {
+      self->outputFailure_ = std::current_exception();
+      return 0;
+    }
   }
 
   [[noreturn]] static void fail(const std::string& problem) {
@@ -95,28 +184,23 @@ class Emitter {
 
   // `made` is the result of the event's initialisation, which checks tags and texts.
   void emit(int made, yaml_event_t& e) {
-    if (!made) fail("a tag or text is not valid UTF-8");
+    if (!made) {
+      if (emitter_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+      fail("a tag or text is not valid UTF-8");
+    }
     // The emitter owns the event from here on, also when it fails.
-    if (!yaml_emitter_emit(&emitter_, &e))
-      fail(emitter_.problem ? emitter_.problem : "unknown error");
+    if (yaml_emitter_emit(&emitter_, &e)) return;
+    if (outputFailure_) std::rethrow_exception(std::exchange(outputFailure_, nullptr));
+    if (emitter_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+    fail(emitter_.problem ? emitter_.problem : "unknown error");
   }
 
-  void node(const Node& n);
   void scalar(const Node& n);
 
-  // libyaml may open the document with "---" and close a plain top-level scalar with "...".
-  static std::string stripMarkers(std::string_view text) {
-    if (text.starts_with("--- ") || text.starts_with("---\n")) text.remove_prefix(4);
-    if (text == "...\n")
-      text = {};
-    else if (text.ends_with("\n...\n"))
-      text.remove_suffix(4);
-    return std::string(text);
-  }
-
   yaml_emitter_t emitter_{};
-  std::string out_;
   std::optional<SupplementaryCodec> codec_;
+  OutputFilter filter_;
+  std::exception_ptr outputFailure_;
 };
 
 void Emitter::node(const Node& n) {
@@ -134,14 +218,12 @@ void Emitter::node(const Node& n) {
       return;
     }
     case NodeKind::Mapping: {
-      const bool implicit = n.tag() == tags::kMap;
-      emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(n.tag()),
-                                          implicit, YAML_BLOCK_MAPPING_STYLE), e);
+      beginMapping(n.tag());
       for (const auto& [key, value] : n.entries()) {
         node(*key);
         node(*value);
       }
-      emit(yaml_mapping_end_event_initialize(&e), e);
+      endMapping();
       return;
     }
   }
@@ -183,8 +265,25 @@ void Emitter::scalar(const Node& n) {
        e);
 }
 
-}  // namespace
+}  // namespace detail
 
-std::string emit(const Node& node) { return Emitter().document(node); }
+std::string emit(const Node& node) {
+  std::string out;
+  detail::Emitter emitter([&out](std::string_view piece) { out.append(piece); },
+                          SupplementaryCodec::forTree(node));
+  emitter.node(node);
+  emitter.finish();
+  return out;
+}
+
+YamlStream::YamlStream(std::function<void(std::string_view)> out, std::optional<SupplementaryCodec> codec)
+    : emitter_(std::make_unique<detail::Emitter>(std::move(out), std::move(codec))) {}
+
+YamlStream::~YamlStream() = default;
+
+void YamlStream::beginMapping() { emitter_->beginMapping(tags::kMap); }
+void YamlStream::endMapping() { emitter_->endMapping(); }
+void YamlStream::node(const Node& node) { emitter_->node(node); }
+void YamlStream::finish() { emitter_->finish(); }
 
 }  // namespace zareva::yaml

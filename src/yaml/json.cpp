@@ -84,7 +84,7 @@ void JsonUtil::encodeValue(const Node& node, JsonWriter& writer) {
         continue;
       }
       const auto& [key, value] = entries[top.next++];
-      writer.key(key->isScalar() ? key->text() : compactText(*key));
+      encodeKey(*key, writer);
       open(*value, writer, stack);
     } else {
       const auto& items = container.items();
@@ -96,6 +96,31 @@ void JsonUtil::encodeValue(const Node& node, JsonWriter& writer) {
       open(*items[top.next++], writer, stack);
     }
   }
+}
+
+void JsonUtil::encodeKey(const Node& key, JsonWriter& writer) {
+  writer.key(key.isScalar() ? key.text() : compactText(key));
+}
+
+void JsonNodeStream::beginMapping() {
+  if (!keyNext_.empty()) keyNext_.back() = true;  // the mapping is a value
+  writer_.beginObject();
+  keyNext_.push_back(true);
+}
+
+void JsonNodeStream::endMapping() {
+  writer_.endObject();
+  keyNext_.pop_back();
+}
+
+void JsonNodeStream::node(const Node& node) {
+  if (!keyNext_.empty() && keyNext_.back()) {
+    JsonUtil::encodeKey(node, writer_);
+    keyNext_.back() = false;
+    return;
+  }
+  JsonUtil::encodeValue(node, writer_);
+  if (!keyNext_.empty()) keyNext_.back() = true;
 }
 
 void JsonUtil::writeJson(const Node& node, ByteOutput& out) {

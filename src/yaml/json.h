@@ -6,10 +6,12 @@
 //   std::string text = JsonUtil::yamlToJson(*node);
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/byte_output.h"
 #include "text/json_writer.h"
 #include "yaml/node.h"
+#include "yaml/node_stream.h"
 
 namespace zareva::yaml {
 
@@ -25,8 +27,25 @@ struct JsonUtil {
   static std::string yamlToJson(const Node& node);
   // Writes one node with `writer`, for callers that drive a writer themselves.
   static void encodeValue(const Node& node, text::JsonWriter& writer);
+  // Writes `key` as the name of the next member.
+  static void encodeKey(const Node& key, text::JsonWriter& writer);
   // Whether `bytes` is exactly one JSON number, white space around it allowed; any magnitude.
   static bool isJsonNumber(std::string_view bytes);
+};
+
+// A document handed over in pieces, written as JSON by `writer` the way writeJson writes the
+// whole tree.
+class JsonNodeStream final : public NodeStream {
+ public:
+  explicit JsonNodeStream(text::JsonWriter& writer) : writer_(writer) {}
+  void beginMapping() override;
+  void endMapping() override;
+  void node(const Node& node) override;
+
+ private:
+  text::JsonWriter& writer_;
+  // Per open mapping: whether its next node is a key.
+  std::vector<bool> keyNext_;
 };
 
 }  // namespace zareva::yaml

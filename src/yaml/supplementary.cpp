@@ -9,8 +9,8 @@
 namespace zareva::yaml {
 namespace {
 
-constexpr char32_t kPrivateFirst = 0xE000;
-constexpr char32_t kPrivateLast = 0xF8FF;
+constexpr char32_t kPrivateFirst = SupplementaryCodec::kPrivateFirst;
+constexpr char32_t kPrivateLast = SupplementaryCodec::kPrivateLast;
 constexpr std::size_t kPrivateCount = kPrivateLast - kPrivateFirst + 1;
 constexpr char32_t kHalfBits = 10;
 constexpr char32_t kHalfMask = (1u << kHalfBits) - 1;
@@ -27,45 +27,6 @@ std::optional<char32_t> supplementaryAt(std::string_view s, std::size_t& i) {
   return c;
 }
 
-struct Scan {
-  std::bitset<kPrivateCount> privateUse;
-  std::unordered_set<char32_t> supplementary;
-
-  void text(std::string_view s, bool scalar) {
-    for (std::size_t i = 0; i < s.size();) {
-      const auto b = static_cast<unsigned char>(s[i]);
-      if (b < 0xEE) {
-        ++i;
-      } else if (b < 0xF0) {  // a private-use character needs a lead of 0xEE or 0xEF
-        const char32_t c = runtime::decodeUtf8(s, i);
-        if (isPrivateUse(c)) privateUse.set(c - kPrivateFirst);
-      } else if (const auto c = supplementaryAt(s, i)) {
-        if (scalar) supplementary.insert(*c);
-      } else {
-        ++i;
-      }
-    }
-  }
-
-  void node(const Node& n) {
-    text(n.tag(), false);
-    switch (n.kind()) {
-      case NodeKind::Scalar:
-        text(n.text(), true);
-        return;
-      case NodeKind::Sequence:
-        for (const auto& item : n.items()) node(*item);
-        return;
-      case NodeKind::Mapping:
-        for (const auto& [key, value] : n.entries()) {
-          node(*key);
-          node(*value);
-        }
-        return;
-    }
-  }
-};
-
 // One half of a marked character at `i`, advancing `i` past it.
 std::optional<char32_t> half(std::string_view s, std::size_t& i) {
   if (i >= s.size()) return std::nullopt;
@@ -76,15 +37,47 @@ std::optional<char32_t> half(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-std::optional<SupplementaryCodec> SupplementaryCodec::forTree(const Node& root) {
-  Scan scan;
-  scan.node(root);
-  if (scan.supplementary.empty()) return std::nullopt;
+void SupplementaryCodec::Scanner::text(std::string_view s, bool scalar) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0xEE) {
+      ++i;
+    } else if (b < 0xF0) {  // a private-use character needs a lead of 0xEE or 0xEF
+      const char32_t c = runtime::decodeUtf8(s, i);
+      if (isPrivateUse(c)) privateUse_.set(c - kPrivateFirst);
+    } else if (const auto c = supplementaryAt(s, i)) {
+      if (scalar) supplementary_.insert(*c);
+    } else {
+      ++i;
+    }
+  }
+}
+
+void SupplementaryCodec::Scanner::node(const Node& n) {
+  text(n.tag(), false);
+  switch (n.kind()) {
+    case NodeKind::Scalar:
+      text(n.text(), true);
+      return;
+    case NodeKind::Sequence:
+      for (const auto& item : n.items()) node(*item);
+      return;
+    case NodeKind::Mapping:
+      for (const auto& [key, value] : n.entries()) {
+        node(*key);
+        node(*value);
+      }
+      return;
+  }
+}
+
+std::optional<SupplementaryCodec> SupplementaryCodec::Scanner::codec() const {
+  if (supplementary_.empty()) return std::nullopt;
   std::vector<char32_t> free;
   for (std::size_t i = 0; i < kPrivateCount; ++i)
-    if (!scan.privateUse.test(i)) free.push_back(kPrivateFirst + static_cast<char32_t>(i));
+    if (!privateUse_.test(i)) free.push_back(kPrivateFirst + static_cast<char32_t>(i));
   if (free.empty()) return std::nullopt;
-  std::vector<char32_t> chars(scan.supplementary.begin(), scan.supplementary.end());
+  std::vector<char32_t> chars(supplementary_.begin(), supplementary_.end());
   std::sort(chars.begin(), chars.end());  // the same stand-ins on every run
   SupplementaryCodec codec;
   if (chars.size() > free.size()) {
@@ -100,6 +93,12 @@ std::optional<SupplementaryCodec> SupplementaryCodec::forTree(const Node& root) 
     codec.originals_[free[i] - kPrivateFirst] = chars[i];
   }
   return codec;
+}
+
+std::optional<SupplementaryCodec> SupplementaryCodec::forTree(const Node& root) {
+  Scanner scanner;
+  scanner.node(root);
+  return scanner.codec();
 }
 
 bool SupplementaryCodec::applies(std::string_view text) {
@@ -132,12 +131,20 @@ std::string SupplementaryCodec::encode(std::string_view text) const {
 std::string SupplementaryCodec::decode(std::string_view emitted) const {
   std::string out;
   out.reserve(emitted.size());
-  for (std::size_t i = 0; i < emitted.size();) {
+  decode(emitted, true, out);
+  return out;
+}
+
+std::size_t SupplementaryCodec::decode(std::string_view emitted, bool last, std::string& out) const {
+  std::size_t i = 0;
+  while (i < emitted.size()) {
     const auto b = static_cast<unsigned char>(emitted[i]);
     if (b != 0xEE && b != 0xEF) {
       out += emitted[i++];
       continue;
     }
+    // A character cut off at the end of this piece waits for the next.
+    if (!last && i + 3 > emitted.size()) break;
     const std::size_t at = i;
     const char32_t c = runtime::decodeUtf8(emitted, i);
     if (isPrivateUse(c) && originals_[c - kPrivateFirst] != 0) {
@@ -145,6 +152,10 @@ std::string SupplementaryCodec::decode(std::string_view emitted) const {
       continue;
     }
     if (c == marker_ && marker_ != 0) {
+      if (!last && i + 6 > emitted.size()) {
+        i = at;
+        break;
+      }
       std::size_t j = i;
       const auto high = half(emitted, j);
       const auto low = high ? half(emitted, j) : std::nullopt;
@@ -157,7 +168,7 @@ std::string SupplementaryCodec::decode(std::string_view emitted) const {
     }
     out.append(emitted, at, i - at);
   }
-  return out;
+  return i;
 }
 
 }  // namespace zareva::yaml

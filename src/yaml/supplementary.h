@@ -9,20 +9,44 @@
 //
 //   auto codec = SupplementaryCodec::forTree(root);   // nullopt: nothing to do, or no free marker
 //   ... emit codec->encode(text) for each scalar text ...; codec->decode(out)
+//
+// A document handed over in pieces is scanned piece by piece: a Scanner is a NodeStream.
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "yaml/node.h"
+#include "yaml/node_stream.h"
 
 namespace zareva::yaml {
 
 class SupplementaryCodec {
  public:
-  // Absent when no scalar text holds such a character, or when every private-use character
-  // occurs somewhere in the tree (libyaml's escapes then stay: still correct YAML).
+  static constexpr char32_t kPrivateFirst = 0xE000;
+  static constexpr char32_t kPrivateLast = 0xF8FF;
+
+  // The characters of every node handed to it: what the codec of their document must know.
+  class Scanner final : public NodeStream {
+   public:
+    void beginMapping() override {}
+    void endMapping() override {}
+    void node(const Node& node) override;
+    // Absent when no scalar text holds such a character, or when every private-use character
+    // occurs somewhere in the nodes (libyaml's escapes then stay: still correct YAML).
+    std::optional<SupplementaryCodec> codec() const;
+
+   private:
+    void text(std::string_view s, bool scalar);
+
+    std::bitset<kPrivateLast - kPrivateFirst + 1> privateUse_;
+    std::unordered_set<char32_t> supplementary_;
+  };
+
+  // The codec of one tree, as a Scanner given the root gives it.
   static std::optional<SupplementaryCodec> forTree(const Node& root);
 
   // Whether `text` holds a character the codec replaces (valid four-byte UTF-8).
@@ -31,6 +55,9 @@ class SupplementaryCodec {
   std::string encode(std::string_view text) const;
   // The emitted text with every stand-in and marker triple turned back.
   std::string decode(std::string_view emitted) const;
+  // Decodes the longest start of `emitted` that holds whole characters and triples (all of it
+  // when `last`) onto `out`; returns how many bytes that took.
+  std::size_t decode(std::string_view emitted, bool last, std::string& out) const;
 
  private:
   SupplementaryCodec() = default;

@@ -1,14 +1,21 @@
 #include "generator/zareva/zareva_generator.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "generator/util/pruning.h"
+#include "metamodel/encode/record_encoders.h"
 #include "metamodel/encode/schema_encoder.h"
 #include "metamodel/records.h"
 #include "schemaview/schema_view.h"
+#include "text/json_writer.h"
+#include "text/utf8_byte_sink.h"
 #include "yaml/emit.h"
 #include "yaml/json.h"
+#include "yaml/supplementary.h"
 
 namespace zareva::generator::zareva {
 namespace {
@@ -30,6 +37,37 @@ runtime::Uri definingId(const View& view) {
   return view.definingSchema().id();
 }
 
+// A kept element as the document holds it: stamped with its URI and its schema's id; a class
+// materialised unless it is kept as declared.
+metamodel::ClassDefinitionImpl filled(const schemaview::ClassView& c, bool declared) {
+  if (!declared) return c.materialize();
+  return c.inner().with([&](auto& v) {
+    v.classUri = c.uriOrCurie();
+    v.fromSchema = definingId(c);
+  });
+}
+
+metamodel::TypeDefinitionImpl filled(const schemaview::TypeView& t) {
+  return t.inner().with([&](auto& v) {
+    v.typeUri = t.uriOrCurie();
+    v.fromSchema = definingId(t);
+  });
+}
+
+metamodel::EnumDefinitionImpl filled(const schemaview::EnumView& e) {
+  return e.inner().with([&](auto& v) {
+    v.enumUri = e.uriOrCurie();
+    v.fromSchema = definingId(e);
+  });
+}
+
+metamodel::SlotDefinitionImpl filled(const schemaview::SlotView& s) {
+  return s.inner().with([&](auto& v) {
+    v.slotUri = s.uriOrCurie();
+    v.fromSchema = definingId(s);
+  });
+}
+
 }  // namespace
 
 metamodel::SchemaDefinitionImpl ZareVaGenerator::generate(const ZareVaGeneratorOptions& options) const {
@@ -39,33 +77,11 @@ metamodel::SchemaDefinitionImpl ZareVaGenerator::generate(const ZareVaGeneratorO
       declared ? util::underivedQuery(options.pruningMode, view)
                : util::derivedQuery(options.pruningMode, false, view);
 
-  auto classes = kept(view.classes(), *query, [&](const schemaview::ClassView& c) {
-    if (!declared) return c.materialize();
-    return c.inner().with([&](auto& v) {
-      v.classUri = c.uriOrCurie();
-      v.fromSchema = definingId(c);
-    });
-  });
-  auto types = kept(view.types(), *query, [](const schemaview::TypeView& t) {
-    return t.inner().with([&](auto& v) {
-      v.typeUri = t.uriOrCurie();
-      v.fromSchema = definingId(t);
-    });
-  });
-  auto enums = kept(view.enums(), *query, [](const schemaview::EnumView& e) {
-    return e.inner().with([&](auto& v) {
-      v.enumUri = e.uriOrCurie();
-      v.fromSchema = definingId(e);
-    });
-  });
+  auto classes = kept(view.classes(), *query, [&](const schemaview::ClassView& c) { return filled(c, declared); });
+  auto types = kept(view.types(), *query, [](const schemaview::TypeView& t) { return filled(t); });
+  auto enums = kept(view.enums(), *query, [](const schemaview::EnumView& e) { return filled(e); });
   KeyedMap<metamodel::SlotDefinitionImpl> slots;
-  if (declared)
-    slots = kept(view.slotDefinitions(), *query, [](const schemaview::SlotView& s) {
-      return s.inner().with([&](auto& v) {
-        v.slotUri = s.uriOrCurie();
-        v.fromSchema = definingId(s);
-      });
-    });
+  if (declared) slots = kept(view.slotDefinitions(), *query, [](const schemaview::SlotView& s) { return filled(s); });
 
   return view.root().with([&](auto& v) {
     v.classes = std::move(classes);
@@ -76,15 +92,82 @@ metamodel::SchemaDefinitionImpl ZareVaGenerator::generate(const ZareVaGeneratorO
   });
 }
 
+namespace {
+
+// Whether any text of a loaded schema may hold a character that only the YAML codec's first pass
+// over the whole document can place: one beyond the Basic Multilingual Plane, or one of private
+// use (both begin with a byte from 0xEE on). Every text of the document comes from these records
+// or is made of ASCII.
+bool mayNeedCodec(const schemaview::SchemaView& view) {
+  std::string text;
+  for (const auto& schema : view.schemas()) {
+    text.clear();
+    metamodel::appendText(text, schema);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xEE; }))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ZareVaGenerator::stream(yaml::NodeStream& out, const ZareVaGeneratorOptions& options) const {
+  const schemaview::SchemaView& view = *view_;
+  const bool declared = options.skipClassDerivation;
+  const std::unique_ptr<const SchemaReachabilityQuery> query =
+      declared ? util::underivedQuery(options.pruningMode, view)
+               : util::derivedQuery(options.pruningMode, false, view);
+
+  // The entries of one element map, each made only when it is written.
+  const auto elements = [&](const auto& index, const yaml::Node& key, auto fill) {
+    bool opened = false;
+    for (const auto& [name, element] : index) {
+      if (!query->reachable(element->inner())) continue;
+      if (!opened) {
+        out.node(key);
+        out.beginMapping();
+        opened = true;
+      }
+      out.node(*yaml::Node::scalar(name, yaml::tags::kStr));
+      out.node(*metamodel::encodeRecord(fill(*element), true));
+    }
+    if (opened) out.endMapping();
+  };
+  const metamodel::FieldInPlace inPlace[] = {
+      {"classes", [&](const yaml::Node& key) { elements(view.classes(), key, [&](const auto& c) { return filled(c, declared); }); }},
+      {"slots", [&](const yaml::Node& key) { if (declared) elements(view.slotDefinitions(), key, [](const auto& v) { return filled(v); }); }},
+      {"enums", [&](const yaml::Node& key) { elements(view.enums(), key, [](const auto& v) { return filled(v); }); }},
+      {"types", [&](const yaml::Node& key) { elements(view.types(), key, [](const auto& v) { return filled(v); }); }},
+  };
+  const auto root = view.root().with([](auto& v) { v.imports = {}; });
+  out.beginMapping();
+  metamodel::encodeSchemaEntries(root, inPlace, [&](const yaml::Node& key, const yaml::Node& value) {
+    out.node(key);
+    out.node(value);
+  });
+  out.endMapping();
+}
+
 void ZareVaGenerator::writeTo(text::ByteOutput& out, const ZareVaGeneratorOptions& options) const {
-  const yaml::NodePtr node = metamodel::encodeSchemaDefinition(generate(options));
   if (options.outputFormat == OutputFormat::json) {
-    yaml::JsonUtil::writeJson(*node, out);
+    const text::JsonWriterConfig config = text::JsonWriterConfig{}.withIndentionStep(2);
+    text::withThreadWriter(out, config, [&](text::JsonWriter& writer) {
+      yaml::JsonNodeStream json(writer);
+      stream(json, options);
+    });
     return;
   }
-  const std::string text = yaml::emit(*node);
+  std::optional<yaml::SupplementaryCodec> codec;
+  if (mayNeedCodec(*view_)) {
+    // The codec must know every character of the document before its first byte is written.
+    yaml::SupplementaryCodec::Scanner scanner;
+    stream(scanner, options);
+    codec = scanner.codec();
+  }
   text::Utf8ByteSink sink(out);
-  sink.append(text);
+  yaml::YamlStream yaml([&sink](std::string_view piece) { sink.append(piece); }, std::move(codec));
+  stream(yaml, options);
+  yaml.finish();
   sink.flush();
 }
 

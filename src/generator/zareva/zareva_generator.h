@@ -14,6 +14,9 @@
 namespace zareva::schemaview {
 class SchemaView;
 }
+namespace zareva::yaml {
+class NodeStream;
+}
 
 namespace zareva::generator::zareva {
 
@@ -35,10 +38,14 @@ class ZareVaGenerator final : public util::DocumentGenerator<ZareVaGeneratorOpti
 
   // The normalised schema; nothing is written. An unknown tree-root override fails first.
   metamodel::SchemaDefinitionImpl generate(const ZareVaGeneratorOptions& options) const;
-  // YAML through a UTF-8 sink, or JSON straight from the node tree; no header line.
+  // The document of `generate` as YAML through a UTF-8 sink or as JSON, written element by
+  // element as each is made; no header line.
   void writeTo(text::ByteOutput& out, const ZareVaGeneratorOptions& options) const override;
 
  private:
+  // The document of `generate`, its element entries made one at a time.
+  void stream(yaml::NodeStream& out, const ZareVaGeneratorOptions& options) const;
+
   const schemaview::SchemaView* view_;
 };
 

@@ -121,14 +121,19 @@ const std::array<NodePtr, productArity<R>()>& keyNodes() {
   return nodes;
 }
 
+// Whether field i is written: the identifier unless the key of a keyed-map entry carries it, a
+// required field always, any other when it holds more than its absent value.
+template <Record R>
+bool isWritten(const R& r, std::size_t i, bool inMap) {
+  const FieldFlag flag = R::kFields[i].flag;
+  if (flag == FieldFlag::Key) return !inMap;
+  return flag == FieldFlag::Required || r.has(i);
+}
+
 // The record's mapping; `second`, when given, is the node already made for field 1.
 template <Record R>
 NodePtr encodeFields(const R& r, bool inMap, NodePtr second) {
-  const auto written = [&](std::size_t i) {
-    const FieldFlag flag = R::kFields[i].flag;
-    if (flag == FieldFlag::Key) return !inMap;
-    return flag == FieldFlag::Required || r.has(i);
-  };
+  const auto written = [&](std::size_t i) { return isWritten(r, i, inMap); };
   std::size_t count = 0;
   for (std::size_t i = 0; i < productArity<R>(); ++i) count += written(i) ? 1 : 0;
   const auto& keys = keyNodes<R>();

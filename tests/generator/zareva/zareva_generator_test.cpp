@@ -12,6 +12,8 @@
 #include "metamodel/encode/schema_encoder.h"
 #include "schemaview/fixtures.h"
 #include "yaml/compose.h"
+#include "yaml/emit.h"
+#include "yaml/json.h"
 
 namespace zareva::generator::zareva {
 namespace {
@@ -154,6 +156,42 @@ INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaRoundTrip,
                          testing::Values(RoundTripCase{"synthetic_uris", readTestData("zareva/synthetic_uris.yaml")},
                                          RoundTripCase{"meta", builtin("/meta.yaml")},
                                          RoundTripCase{"hostile", readTestData("hostile/descriptions.yaml"), false}),
+                         test::namedBy([](const RoundTripCase& c) { return c.name; }));
+
+// Many classes whose descriptions hold characters beyond the Basic Multilingual Plane and of
+// private use, so that libyaml's output comes in many pieces cut anywhere among them.
+std::string manyCharacters() {
+  std::string s = "id: https://example.org/c\nname: c\ndescription: \"\xF0\x9F\x98\x80 \xEE\x80\x81\"\n"
+                  "imports: [zareva:types]\ndefault_range: string\nclasses:\n";
+  for (int i = 0; i < 600; ++i) {
+    const std::string n = std::to_string(i);
+    s += "  C" + n + ":\n    description: \"class " + n + " \xF0\x9F\x98\x80\xF0\x9F\x8E\x89 and \xEE\x80\x80\"\n" +
+         "    attributes: {a" + n + ": {title: \"\xF0\x90\x80\x80" + n + "\"}}\n";
+  }
+  return s;
+}
+
+class ZareVaStream : public testing::TestWithParam<RoundTripCase> {};
+
+// The document is written element by element as it is made; it must be the text of the whole
+// tree to the byte, in both formats and both forms of classes.
+TEST_P(ZareVaStream, WritesTheWholeTreesText) {
+  const auto view = schemaview::fixtures::load(GetParam().text, {{"common.yaml", readTestData("zareva/common.yaml")}});
+  const ZareVaGenerator generator(*view);
+  for (const bool declared : {false, true}) {
+    SCOPED_TRACE(declared ? "declared" : "materialised");
+    ZareVaGeneratorOptions options{.skipClassDerivation = declared};
+    const yaml::NodePtr tree = metamodel::encodeSchemaDefinition(generator.generate(options));
+    EXPECT_EQ(written(generator, options), yaml::emit(*tree));
+    options.outputFormat = OutputFormat::json;
+    EXPECT_EQ(written(generator, options), yaml::JsonUtil::yamlToJson(*tree));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaStream,
+                         testing::Values(RoundTripCase{"library", readTestData("zareva/library.yaml")},
+                                         RoundTripCase{"meta", builtin("/meta.yaml")},
+                                         RoundTripCase{"characters", manyCharacters()}),
                          test::namedBy([](const RoundTripCase& c) { return c.name; }));
 
 // JSON has no hexadecimal integers: the imported type's maximum_value 0x1F comes back as the
