@@ -135,18 +135,31 @@ struct BuiltNode {
   BuiltNode(const BuiltNode&) = delete;
   BuiltNode& operator=(const BuiltNode&) = delete;
   // Children whose last holder this is are emptied here first, so that a deep tree is released
-  // in a loop rather than by recursion.
+  // in a loop rather than by recursion. The nodes waiting their turn are linked through
+  // `nextReleased`: a destructor must not allocate, or a release under memory pressure would end
+  // the process.
   ~BuiltNode() {
-    std::vector<NodePtr> pending = std::move(children);
-    while (!pending.empty()) {
-      NodePtr child = std::move(pending.back());
-      pending.pop_back();
-      if (child.use_count() == 1 && child->built_) {
-        auto& grandchildren = const_cast<BuiltNode*>(static_cast<const BuiltNode*>(child->origin_))->children;
-        for (NodePtr& g : grandchildren) pending.push_back(std::move(g));
-        grandchildren.clear();
+    NodePtr pending;
+    const auto take = [&pending](std::vector<NodePtr>& nodes) noexcept {
+      for (NodePtr& child : nodes) {
+        if (child.use_count() == 1 && child->built_) {
+          builtOf(*child).nextReleased = std::move(pending);
+          pending = std::move(child);
+        }
       }
+      nodes.clear();
+    };
+    take(children);
+    while (pending) {
+      NodePtr next = std::move(pending);
+      BuiltNode& b = builtOf(*next);
+      pending = std::move(b.nextReleased);
+      take(b.children);
     }
+  }
+
+  static BuiltNode& builtOf(const Node& n) noexcept {
+    return *const_cast<BuiltNode*>(static_cast<const BuiltNode*>(n.origin_));
   }
 
   std::unique_ptr<const std::string> ownTag;
@@ -155,6 +168,7 @@ struct BuiltNode {
   std::vector<NodePtr> children;
   std::vector<const Node*> items;
   std::vector<MappingEntry> entries;
+  NodePtr nextReleased;
 
   static NodePtr hold(std::shared_ptr<BuiltNode> b) {
     const Node* n = &b->node;
