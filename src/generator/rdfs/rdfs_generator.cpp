@@ -143,8 +143,14 @@ class Run {
     }
   }
 
-  void emitProperty(const Iri& subject, const std::vector<PropertyMember>& group) {
+  void emitProperty(const Iri& subject, const std::vector<PropertyMember>& members) {
     sink_.triple(subject, Rdf::type(), Rdf::Property());
+    // What a member gives depends on its slot view alone, and every aspect drops repeats: a slot
+    // view that many classes share (a long is_a chain) is read once.
+    std::vector<PropertyMember> group;
+    KeepFirst<const SlotView*> freshSlot;
+    for (const PropertyMember& m : members)
+      if (freshSlot(m.second)) group.push_back(m);
     std::vector<MetadataSource> sources;
     sources.reserve(group.size());
     for (const auto& [c, v] : group) sources.push_back(source(v->inner(), v->definingPrefixResolver()));
