@@ -257,8 +257,9 @@ ZAREVA_API char *zareva_lint(zareva_thread *thread, int64_t handle, const char *
  * an unknown key, a repeated key or a wrong value fails with "malformed options: ..."). Returns
  * the document (the caller's, release with zareva_free) or NULL with the error text through
  * `error` (may be NULL). An unknown or closed handle fails with "schema handle N is unknown or
- * already closed", before the options are read. Nothing of a failed document is returned.
- * Concurrent calls, also on one handle, are safe.
+ * already closed", before the options are read. Nothing of a failed document is returned. A
+ * call that runs out of memory fails with an error text starting "out of memory" and leaves
+ * the handle usable. Concurrent calls, also on one handle, are safe.
  */
 
 /* The RDF Schema vocabulary of the schema: an rdfs:Class per class and enumeration IRI, an
@@ -393,8 +394,9 @@ ZAREVA_API void zareva_free(zareva_thread *thread, char *text);
  * - "treeRootInlineType" (text, default none): how the root value holds the tree root: "plain"
  *   (also when absent, unless the class's tree_root_as says otherwise), "optional", "list",
  *   "simpleDict" or "compactDict".
- * - "indentationStep" (integer, default 2): spaces per level; 0 writes compact JSON; a negative
- *   step fails.
+ * - "indentationStep" (integer, default 2): spaces per level, 0 to 16; 0 writes compact JSON; a
+ *   step outside that range fails, so that a few bytes of options cannot ask for gigabytes of
+ *   blanks.
  * - "metadataLanguage" (text, default "en"): the language of titles and descriptions; a title
  *   missing in that language falls back to the element's name.
  * Two classes, or a class and an enum, under one definition name, and two slots of one class

@@ -77,6 +77,7 @@ class CApi {
   }
 
   zareva_isolate* isolate() const { return isolate_; }
+  zareva_thread* thread() const { return thread_; }
 
   // The document, or "error: " followed by the error text.
   std::string call(DocumentExport document, std::int64_t handle, const char* options) {

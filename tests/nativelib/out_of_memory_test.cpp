@@ -1,0 +1,137 @@
+// Every export, run out of memory part way, fails the call with the out-of-memory error text and
+// leaves its handle usable: in a child process whose address space is capped a little above what
+// it uses, the export is called on a fresh handle (so that the view's derived members are made
+// under the cap too), then the cap is lifted and the same call must give the whole document.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "case_names.h"
+#include "generator/c_api_support.h"
+#include "zareva/zareva.h"
+
+namespace zareva::nativelib {
+namespace {
+
+using testsupport::CApi;
+using testsupport::DocumentExport;
+
+struct ExportCase {
+  const char* name;
+  DocumentExport call;
+  const char* options;
+};
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+// An is_a chain, so that the induced slots and the documents grow faster than the schema, with
+// an enum and annotations among the values.
+std::string chainSchema() {
+  std::string s = "id: https://example.org/oom\nname: oom\nimports: [zareva:types]\ndefault_range: string\n"
+                  "enums: {Kind: {permissible_values: {a: {}, b: {}}}}\nclasses:\n";
+  for (int i = 0; i < 150; ++i) {
+    const std::string n = std::to_string(i);
+    s += "  C" + n + ":\n    description: Class " + n + "\n    annotations: {note: [x, " + n + "]}\n";
+    if (i > 0) s += "    is_a: C" + std::to_string(i - 1) + "\n";
+    s += "    attributes:\n      id" + n + ": {identifier: " + (i == 0 ? "true" : "false") + "}\n" +
+         "      size" + n + ": {range: integer, minimum_value: 0}\n      kind" + n + ": {range: Kind}\n" +
+         "      next" + n + ": {range: C0, multivalued: true, inlined: true}\n";
+  }
+  return s;
+}
+
+std::int64_t addressSpaceBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::int64_t pages = 0;
+  statm >> pages;
+  return pages * sysconf(_SC_PAGESIZE);
+}
+
+bool underAddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+  return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return true;
+#endif
+#endif
+  return false;
+}
+
+// In the child: 0 when the capped call failed with the out-of-memory text (or had the memory it
+// needed and gave the whole document) and the uncapped call then gave the whole document.
+int capped(zareva_thread* thread, const ExportCase& e, std::int64_t handle, std::int64_t headroom,
+           const std::string& expected) {
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  const rlimit unlimited = limit;
+  limit.rlim_cur = static_cast<rlim_t>(addressSpaceBytes() + headroom);
+  if (setrlimit(RLIMIT_AS, &limit) != 0) return 10;
+  char* error = nullptr;
+  char* out = e.call(thread, handle, e.options, &error);
+  setrlimit(RLIMIT_AS, &unlimited);
+  int result = 0;
+  if (out != nullptr && expected != out) {
+    std::fprintf(stderr, "the capped call gave another document\n");
+    result = 1;
+  } else if (out == nullptr && error != nullptr && std::string(error).rfind("OutOfMemoryError", 0) != 0) {
+    std::fprintf(stderr, "the capped call failed with: %s\n", error);
+    result = 2;
+  }
+  zareva_free(thread, out);
+  zareva_free(thread, error);
+  error = nullptr;
+  out = e.call(thread, handle, e.options, &error);
+  if (out == nullptr || expected != out) {
+    std::fprintf(stderr, "the call after the cap gave: %s\n", out != nullptr ? "another document" : error);
+    result = 3;
+  }
+  zareva_free(thread, out);
+  zareva_free(thread, error);
+  return result;
+}
+
+class ExportOutOfMemory : public testing::TestWithParam<ExportCase> {};
+
+TEST_P(ExportOutOfMemory, FailsTheCallAndKeepsTheHandle) {
+  if (underAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator ends the process when capped";
+  CApi api;
+  const std::string schema = chainSchema();
+  const std::string expected = api.call(GetParam().call, api.load(schema), GetParam().options);
+  ASSERT_NE(expected.rfind("error: ", 0), 0u) << expected;
+  for (const std::int64_t headroom : {1 << 20, 4 << 20, 16 << 20, 64 << 20}) {
+    SCOPED_TRACE("headroom " + std::to_string(headroom));
+    const std::int64_t handle = api.load(schema);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(capped(api.thread(), GetParam(), handle, headroom, expected));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    zareva_close(api.thread(), handle);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, ExportOutOfMemory,
+    testing::Values(ExportCase{"json_schema", zareva_json_schema, nullptr},
+                    ExportCase{"zareva_yaml", zareva_zareva, nullptr},
+                    ExportCase{"zareva_json", zareva_zareva, R"({"outputFormat": "json"})"},
+                    ExportCase{"rdfs", zareva_rdfs, nullptr},
+                    ExportCase{"shacl", zareva_shacl, R"({"format": "nt"})"},
+                    ExportCase{"graphql", zareva_graphql, R"({"pruningMode": "skip"})"},
+                    ExportCase{"er_diagram", zareva_er_diagram, R"({"pruningMode": "skip"})"},
+                    ExportCase{"frictionless", zareva_frictionless, nullptr},
+                    ExportCase{"scala", zareva_scala, nullptr},
+                    ExportCase{"lint", zareva_lint, nullptr}),
+    test::namedBy([](const ExportCase& c) { return c.name; }));
+
+}  // namespace
+}  // namespace zareva::nativelib
