@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/allocation_counter.h"
+#include "support/c_api_context.h"
 #include "support/libyaml_baseline.h"
 #include "support/rapidjson_baseline.h"
 #include "support/shape_schemas.h"
@@ -77,35 +78,20 @@ double median(std::vector<double> v) {
   return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-struct Context {
-  Context() { ok = zareva_isolate_create(&isolate, &thread) == ZAREVA_OK; }
-  ~Context() {
-    if (ok) zareva_isolate_tear_down(thread);
+// The document, or empty with the error on `state`; its length alone unless `keep`.
+std::string call(benchmark::State& state, const zareva::bench::CApiContext& context, const Export& e,
+                 std::int64_t handle, bool keep) {
+  char* error = nullptr;
+  char* out = e.call(context.thread, handle, e.options, &error);
+  if (out == nullptr) {
+    state.SkipWithError(error != nullptr ? error : "the export failed");
+    zareva_free(context.thread, error);
+    return {};
   }
-  Context(const Context&) = delete;
-  Context& operator=(const Context&) = delete;
-
-  std::int64_t load(const std::string& text) const {
-    return zareva_load_string(thread, nullptr, text.c_str(), nullptr, nullptr, 0, nullptr, nullptr, nullptr);
-  }
-  // The document, or empty with the error on `state`.
-  std::string call(benchmark::State& state, const Export& e, std::int64_t handle, bool keep) const {
-    char* error = nullptr;
-    char* out = e.call(thread, handle, e.options, &error);
-    if (out == nullptr) {
-      state.SkipWithError(error != nullptr ? error : "the export failed");
-      zareva_free(thread, error);
-      return {};
-    }
-    std::string text = keep ? std::string(out) : std::string(std::to_string(std::strlen(out)));
-    zareva_free(thread, out);
-    return text;
-  }
-
-  bool ok = false;
-  zareva_isolate* isolate = nullptr;
-  zareva_thread* thread = nullptr;
-};
+  std::string text = keep ? std::string(out) : std::to_string(std::strlen(out));
+  zareva_free(context.thread, out);
+  return text;
+}
 
 // The baseline's time for `document`, the median of three.
 double baselineMs(Baseline baseline, const std::string& document) {
@@ -121,19 +107,16 @@ double baselineMs(Baseline baseline, const std::string& document) {
 
 void BM_Load(benchmark::State& state, Shape shape, int n) {
   const ShapeSchema& schema = schemaOf(shape, n);
-  Context context;
+  zareva::bench::CApiContext context;
   std::vector<double> loads, parses;
   for (auto _ : state) {
     auto start = Clock::now();
     benchmark::DoNotOptimize(zareva::bench::libyamlEventCount(schema.text));
     parses.push_back(msSince(start));
     start = Clock::now();
-    const std::int64_t handle = context.load(schema.text);
+    const std::int64_t handle = context.load(state, schema.text);
     const double loaded = msSince(start);
-    if (handle == 0) {
-      state.SkipWithError("the schema does not load");
-      break;
-    }
+    if (handle == 0) break;
     loads.push_back(loaded);
     state.SetIterationTime(loaded / 1000);
     zareva_close(context.thread, handle);
@@ -147,25 +130,22 @@ void BM_Load(benchmark::State& state, Shape shape, int n) {
 void BM_Export(benchmark::State& state, Shape shape, int n, const Export& e) {
   const ShapeSchema& schema = schemaOf(shape, n);
   const auto slots = static_cast<double>(schema.inducedSlots);
-  Context context;
+  zareva::bench::CApiContext context;
   std::vector<double> loads, firsts, seconds;
   std::string document;  // the last first call's, for the baseline
   zareva::bench::AllocationFigures counted;
   for (auto _ : state) {
     auto start = Clock::now();
-    const std::int64_t handle = context.load(schema.text);
+    const std::int64_t handle = context.load(state, schema.text);
     loads.push_back(msSince(start));
-    if (handle == 0) {
-      state.SkipWithError("the schema does not load");
-      break;
-    }
+    if (handle == 0) break;
     if (once) zareva::bench::startCounting();
     start = Clock::now();
-    document = context.call(state, e, handle, e.baseline != Baseline::none);
+    document = call(state, context, e, handle, e.baseline != Baseline::none);
     firsts.push_back(msSince(start));
     if (once) counted = zareva::bench::stopCounting();
     start = Clock::now();
-    const std::string second = context.call(state, e, handle, false);
+    const std::string second = call(state, context, e, handle, false);
     seconds.push_back(msSince(start));
     state.SetIterationTime(firsts.back() / 1000);
     zareva_close(context.thread, handle);
@@ -174,7 +154,7 @@ void BM_Export(benchmark::State& state, Shape shape, int n, const Export& e) {
   if (state.error_occurred()) return;
   if (!once) {
     // One more first call, every allocation counted.
-    const std::int64_t handle = context.load(schema.text);
+    const std::int64_t handle = context.load(state, schema.text);
     zareva::bench::startCounting();
     char* out = e.call(context.thread, handle, e.options, nullptr);
     counted = zareva::bench::stopCounting();

@@ -47,25 +47,23 @@ metamodel::ClassDefinitionImpl filled(const schemaview::ClassView& c, bool decla
   });
 }
 
+// A type, enum or slot with the URI field `uri` set.
+template <class View, class Field>
+auto stamped(const View& view, Field uri) {
+  return view.inner().with([&](auto& v) {
+    v.*uri = view.uriOrCurie();
+    v.fromSchema = definingId(view);
+  });
+}
+
 metamodel::TypeDefinitionImpl filled(const schemaview::TypeView& t) {
-  return t.inner().with([&](auto& v) {
-    v.typeUri = t.uriOrCurie();
-    v.fromSchema = definingId(t);
-  });
+  return stamped(t, &metamodel::TypeDefinitionImpl::Values::typeUri);
 }
-
 metamodel::EnumDefinitionImpl filled(const schemaview::EnumView& e) {
-  return e.inner().with([&](auto& v) {
-    v.enumUri = e.uriOrCurie();
-    v.fromSchema = definingId(e);
-  });
+  return stamped(e, &metamodel::EnumDefinitionImpl::Values::enumUri);
 }
-
 metamodel::SlotDefinitionImpl filled(const schemaview::SlotView& s) {
-  return s.inner().with([&](auto& v) {
-    v.slotUri = s.uriOrCurie();
-    v.fromSchema = definingId(s);
-  });
+  return stamped(s, &metamodel::SlotDefinitionImpl::Values::slotUri);
 }
 
 }  // namespace
