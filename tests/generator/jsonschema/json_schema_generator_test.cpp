@@ -208,11 +208,11 @@ TEST_P(JsonSchemaStream, WritesTheModelsText) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, JsonSchemaStream,
     testing::Values(StreamCase{"Metamodel", "", {}},
-                    StreamCase{"MetamodelCompact", "", {.indentationStep = 0}},
+                    StreamCase{"MetamodelCompact", "", {.treeRoot = {}, .treeRootInlineType = {}, .indentationStep = 0}},
                     StreamCase{"DictTreeRoot", "container.yaml", {.treeRoot = "Entry", .treeRootInlineType = "simple_dict"}},
                     StreamCase{"CompactDictTreeRoot", "container.yaml",
                                {.treeRoot = "Person", .treeRootInlineType = "compact_dict", .indentationStep = 16}},
-                    StreamCase{"OpenList", "container.yaml", {.open = true, .treeRootInlineType = "list"}}),
+                    StreamCase{"OpenList", "container.yaml", {.open = true, .treeRoot = {}, .treeRootInlineType = "list"}}),
     test::namedBy([](const StreamCase& c) { return c.name; }));
 
 TEST(JsonSchemaExport, UnknownHandleWinsOverMalformedOptions) {
