@@ -66,14 +66,19 @@ metamodel::SlotDefinitionImpl filled(const schemaview::SlotView& s) {
   return stamped(s, &metamodel::SlotDefinitionImpl::Values::slotUri);
 }
 
+// Which elements the document keeps; an unknown tree-root override fails here, first.
+std::unique_ptr<const SchemaReachabilityQuery> queryOf(const schemaview::SchemaView& view,
+                                                       const ZareVaGeneratorOptions& options) {
+  return options.skipClassDerivation ? util::underivedQuery(options.pruningMode, view)
+                                     : util::derivedQuery(options.pruningMode, false, view);
+}
+
 }  // namespace
 
 metamodel::SchemaDefinitionImpl ZareVaGenerator::generate(const ZareVaGeneratorOptions& options) const {
   const schemaview::SchemaView& view = *view_;
   const bool declared = options.skipClassDerivation;
-  const std::unique_ptr<const SchemaReachabilityQuery> query =
-      declared ? util::underivedQuery(options.pruningMode, view)
-               : util::derivedQuery(options.pruningMode, false, view);
+  const std::unique_ptr<const SchemaReachabilityQuery> query = queryOf(view, options);
 
   auto classes = kept(view.classes(), *query, [&](const schemaview::ClassView& c) { return filled(c, declared); });
   auto types = kept(view.types(), *query, [](const schemaview::TypeView& t) { return filled(t); });
@@ -112,9 +117,7 @@ bool mayNeedCodec(const schemaview::SchemaView& view) {
 void ZareVaGenerator::stream(yaml::NodeStream& out, const ZareVaGeneratorOptions& options) const {
   const schemaview::SchemaView& view = *view_;
   const bool declared = options.skipClassDerivation;
-  const std::unique_ptr<const SchemaReachabilityQuery> query =
-      declared ? util::underivedQuery(options.pruningMode, view)
-               : util::derivedQuery(options.pruningMode, false, view);
+  const std::unique_ptr<const SchemaReachabilityQuery> query = queryOf(view, options);
 
   // The entries of one element map, each made only when it is written.
   const auto elements = [&](const auto& index, const yaml::Node& key, auto fill) {
@@ -131,11 +134,16 @@ void ZareVaGenerator::stream(yaml::NodeStream& out, const ZareVaGeneratorOptions
     }
     if (opened) out.endMapping();
   };
+  const auto stampedOnly = [](const auto& element) { return filled(element); };
   const metamodel::FieldInPlace inPlace[] = {
-      {"classes", [&](const yaml::Node& key) { elements(view.classes(), key, [&](const auto& c) { return filled(c, declared); }); }},
-      {"slots", [&](const yaml::Node& key) { if (declared) elements(view.slotDefinitions(), key, [](const auto& v) { return filled(v); }); }},
-      {"enums", [&](const yaml::Node& key) { elements(view.enums(), key, [](const auto& v) { return filled(v); }); }},
-      {"types", [&](const yaml::Node& key) { elements(view.types(), key, [](const auto& v) { return filled(v); }); }},
+      {"classes",
+       [&](const yaml::Node& key) {
+         elements(view.classes(), key, [&](const schemaview::ClassView& c) { return filled(c, declared); });
+       }},
+      // Materialised classes carry the schema-level slots as their attributes.
+      {"slots", [&](const yaml::Node& key) { if (declared) elements(view.slotDefinitions(), key, stampedOnly); }},
+      {"enums", [&](const yaml::Node& key) { elements(view.enums(), key, stampedOnly); }},
+      {"types", [&](const yaml::Node& key) { elements(view.types(), key, stampedOnly); }},
   };
   const auto root = view.root().with([](auto& v) { v.imports = {}; });
   out.beginMapping();
