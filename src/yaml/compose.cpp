@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -70,7 +71,7 @@ class Composer {
       : text_(text),
         cursor_(text),
         tree_(std::make_shared<detail::Tree>(DocumentLines::of(text), expectedTreeBytes(text))) {
-    if (!yaml_parser_initialize(&parser_)) throw YamlError(YamlErrorKind::Other, "out of memory", {});
+    if (!yaml_parser_initialize(&parser_)) throw std::bad_alloc();
     // Fixed, so that marks count the characters of this very text (no BOM skipped unseen, no
     // UTF-16 guessed).
     yaml_parser_set_encoding(&parser_, YAML_UTF8_ENCODING);
@@ -156,6 +157,9 @@ void Composer::libraryError() {
       const auto kind = p.error == YAML_SCANNER_ERROR ? YamlErrorKind::Scanner : YamlErrorKind::Parser;
       throw YamlError(kind, std::move(message), SourceRange{where, std::nullopt, lines()});
     }
+    case YAML_MEMORY_ERROR:
+      // Exhausted memory is no fault of the document: it fails the call, not the parse.
+      throw std::bad_alloc();
     case YAML_READER_ERROR:
       throw YamlError(YamlErrorKind::Other,
                       problem + describe(PositionCursor::ofByteOffset(text_, p.problem_offset)),
