@@ -91,7 +91,7 @@ int capped(zareva_thread* thread, const ExportCase& e, std::int64_t handle, std:
   char* out = e.call(thread, handle, e.options, &error);
   setrlimit(RLIMIT_AS, &unlimited);
   int result = out != nullptr ? kFitted : kRanOut;
-  if (out == nullptr && error != nullptr && std::string(error).rfind("OutOfMemoryError", 0) != 0) {
+  if (out == nullptr && error != nullptr && std::string(error).rfind("out of memory", 0) != 0) {
     std::fprintf(stderr, "the capped call failed with: %s\n", error);
     result = 2;
   }
