@@ -35,7 +35,7 @@ TEST(BuiltinDecodeTest, RecordsKeepTheirHashAndTextForm) {
     std::int32_t textHash;
   };
   const Row rows[] = {
-      {"/meta.yaml", -1076784413, 258337, -463580921},
+      {"/meta.yaml", 1513050553, 258318, -1124628095},
       {"/types.yaml", -1480658522, 11544, -1922594403},
       {"/mappings.yaml", -135681817, 8500, -673524318},
       {"/extensions.yaml", 1615269948, 5152, 958522526},
