@@ -37,7 +37,7 @@ std::string trimmed(std::string_view text) {
 std::string mergeMethod(const ScalaClassInfo& c, std::string_view which, std::string_view method,
                         const std::string& assignments) {
   return indent(
-      "/** Unfolded slot combining procedure `for metaslot in metaslots` from the spec. This variant\n"
+      "/** Unfolded slot combining procedure `for metaslot in metaslots` from the ZareVA documentation. This variant\n"
       "  |  * merges ",
       which, "\n  |  * @see\n  |  *   ", kSlotCombiningAddress,
       "\n  |  * @param combineRange\n"

@@ -202,7 +202,7 @@ final case class SlotDefinitionImpl(
     @named("values_from")
     valuesFrom: Seq[UriOrCurie] = Seq(),
 ) extends SlotDefinition {
-  /** Unfolded slot combining procedure `for metaslot in metaslots` from the spec. This variant
+  /** Unfolded slot combining procedure `for metaslot in metaslots` from the ZareVA documentation. This variant
     * merges ALL SlotDefinition slots.
     * @see
     *   https://w3id.org/zareva/docs/derived-schemas#slot-combining
@@ -331,7 +331,7 @@ final case class SlotDefinitionImpl(
       valuesFrom = combineSeq(this.valuesFrom, other.valuesFrom)
     )
   
-  /** Unfolded slot combining procedure `for metaslot in metaslots` from the spec. This variant
+  /** Unfolded slot combining procedure `for metaslot in metaslots` from the ZareVA documentation. This variant
     * merges INHERITED SlotDefinition slots only.
     * @see
     *   https://w3id.org/zareva/docs/derived-schemas#slot-combining
