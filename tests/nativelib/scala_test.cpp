@@ -180,7 +180,7 @@ classes:
             std::string::npos)
       << cls;
   const std::string& e = files[1].second;
-  EXPECT_NE(e.find("/** A * / b / * c\n"), std::string::npos) << e;
+  EXPECT_NE(e.find("/** A *&#47; b /&#42; c\n"), std::string::npos) << e;
   EXPECT_NE(e.find(R"(@named("say \"hi\"") case object `Say"hi"` extends E)"), std::string::npos) << e;
   EXPECT_NE(e.find(R"(@named("a*/b/*c") case object `A*/b/*c` extends E)"), std::string::npos) << e;
   EXPECT_NE(e.find(R"(  @named("1") case object `1` extends E)"), std::string::npos) << e;
@@ -188,6 +188,62 @@ classes:
       << files[2].second;
   expectGoldens(files, "quoted", true);  // for the Scala parser
 }
+
+struct Written {
+  std::string name;
+  std::string yaml;  // after the schema's id and name; the types are imported unless it imports
+  std::string file;
+  std::string text;  // a part of the file
+};
+void PrintTo(const Written& w, std::ostream* os) { *os << w.name; }
+
+class ScalaWrites : public Scala, public testing::WithParamInterface<Written> {};
+
+TEST_P(ScalaWrites, TheTextThatScalaReadsAsMeant) {
+  const auto& [name, yaml, file, text] = GetParam();
+  const std::string imports = yaml.starts_with("imports:") ? "" : "imports: [zareva:types]\n";
+  const std::string map = scalaOf("id: urn:w\nname: w\n" + imports + yaml);
+  ASSERT_EQ(map.rfind('{', 0), 0u) << map;
+  for (const auto& [fileName, fileText] : parseFileMap(map)) {
+    if (fileName == file) {
+      EXPECT_NE(fileText.find(text), std::string::npos) << fileText;
+      return;
+    }
+  }
+  ADD_FAILURE() << "no file " << file << " in " << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScalaWrites,
+    testing::Values(
+        Written{"the metamodel's range merges with combineRange", "imports: [zareva:meta]\n", "SlotDefinition.scala",
+                "      range = combineOption(this.range, other.range, combineRange),\n"},
+        Written{"the merge methods cite the documentation", "imports: [zareva:meta]\n", "SlotDefinition.scala",
+                "  /** Unfolded slot combining procedure `for metaslot in metaslots` from the ZareVA documentation. "
+                "This variant\n    * merges ALL SlotDefinition slots.\n"},
+        Written{"U+001A in a description", "classes:\n  c: {description: \"a\\x1Ab\"}\n", "C.scala",
+                "\n/** A&#26;b\n  *\n"},
+        Written{"comment marks in a description", "classes:\n  c: {description: \"a */ b /* c /**/\"}\n", "C.scala",
+                "\n/** A *&#47; b /&#42; c /&#42;*&#47;\n"},
+        Written{"comment marks in a see-also URI", "classes:\n  c: {see_also: [\"https://example.org/*/x\"]}\n",
+                "C.scala", "\n  *   https://example.org/&#42;/x\n"},
+        Written{"U+001A in a literal", "classes:\n  c:\n    attributes: {a: {equals_expression: \"\\x1A\"}}\n",
+                "C.scala", "a = inferOptional(\"a\", a, \"\\u001a\")"},
+        Written{"macro as a field", "classes:\n  c:\n    attributes: {macro: {}}\n", "C.scala",
+                "    @named(\"macro\")\n    `macro`: Option[String] = None,\n"},
+        Written{"macro as a member", "classes:\n  c:\n    attributes: {macro: {}}\n", "C.scala",
+                "  def `macro`: Option[String]\n"},
+        Written{"macro in a path", "classes:\n  c:\n    attributes: {macro: {}, a: {equals_expression: \"{macro}\"}}\n",
+                "C.scala", "a = inferOptional(\"a\", a, inferenceInput(\"macro\", `macro`))"},
+        Written{"macro in a merge",
+                "classes:\n  s:\n    class_uri: zareva:SlotDefinition\n    attributes: {macro: {}}\n", "S.scala",
+                "      `macro` = combineOption(this.`macro`, other.`macro`, combineFallback)\n"},
+        Written{"a dotted base is a path", "types:\n  local_date: {base: java.time.LocalDate}\n", "LocalDate.scala",
+                "\ntype LocalDate = java.time.LocalDate\n"},
+        Written{"a keyword in a base", "types:\n  t: {base: my.macro.Thing}\n", "T.scala",
+                "\ntype T = my.`macro`.Thing\n"},
+        Written{"a base that ends in _", "types:\n  t: {base: my_}\n", "T.scala", "\ntype T = `my_`\n"}),
+    zareva::test::namedBy([](const Written& w) { return w.name; }));
 
 struct Refusal {
   std::string name;
@@ -226,8 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "class 'c' has two fields named mySlot: slots 'my-slot' and 'my_slot'"},
         Refusal{"a backquote", "classes:\n  \"a`b\": {}\n", "cannot name class 'a`b' in Scala"},
         Refusal{"a slash", "classes:\n  a/b: {}\n", "cannot name class 'a/b' in Scala"},
-        Refusal{"a backslash in a slot", "classes:\n  c:\n    attributes: {\"a\\\\b\": {}}\n",
-                "cannot name field 'a\\b' in Scala"},
+        Refusal{"U+001A in a slot", "classes:\n  c:\n    attributes: {\"a\\x1Ab\": {}}\n",
+                "cannot name field 'a\x1A" "b' in Scala"},
+        Refusal{"a control character in a file name", "classes:\n  \"a\\x01\": {}\n",
+                "cannot name class 'a\x01' in Scala"},
+        Refusal{"an empty segment in a base", "types:\n  t: {base: a..b}\n", "cannot name type 't' in Scala"},
         Refusal{"a line feed in a case", "enums:\n  e:\n    permissible_values: {\"a\\nb\": {}}\n",
                 "cannot name case 'a\nb' in Scala"},
         Refusal{"unknown prefix", "emit_prefixes: [xsd, nope]\n", "Unknown prefix to emit: nope"},

@@ -9,10 +9,10 @@
 
 namespace zareva::generator::scala {
 
-using util::scalaIdentifier;
 using util::scalaStringLiteral;
 using util::slotName;
 using util::typeIdentifier;
+using util::typePath;
 namespace {
 
 using schemaview::AttributeView;
@@ -94,7 +94,7 @@ std::string typeToRuntime(const schemaview::TypeView& type) {
   }
   // The base names a type of the host's code, as written.
   const auto& base = type.inner().base();
-  return base ? scalaIdentifier(*base, "type", type.name()) : "Unknown";
+  return base ? typePath(*base, "type", type.name()) : "Unknown";
 }
 
 std::pair<std::string, std::optional<std::string>> baseRange(const AttributeView& attribute) {

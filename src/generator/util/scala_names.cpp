@@ -14,19 +14,23 @@ namespace {
 
 using schemaview::Case;
 
-// The first 41 are the generator's own list, in its order; the rest complete Scala 3's.
-constexpr std::array<std::string_view, 49> kReservedWords = {
+// The first 41 are the generator's own list, in its order; the rest are the other words that
+// Scala's parser refuses as identifiers (macro stays a keyword of its scanner in Scala 3 as well).
+constexpr std::array<std::string_view, 50> kReservedWords = {
     "abstract", "case",      "catch",  "class",    "def",    "do",     "else",    "extends", "final",     "finally",
     "for",      "forSome",   "if",     "implicit", "import", "lazy",   "match",   "new",     "object",    "override",
     "package",  "protected", "return", "sealed",   "super",  "this",   "throw",   "trait",   "try",       "type",
     "val",      "var",       "while",  "with",     "yield",  "inline", "derives", "end",     "extension", "using",
-    "as",       "enum",      "export", "false",    "given",  "null",   "private", "then",    "true"};
+    "as",       "enum",      "export", "false",    "given",  "null",   "private", "then",    "true",    "macro"};
 
 bool isLetter(char32_t c) {
   return c == U'_' ||
          (c < 0x80 ? ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') : u_isalpha(static_cast<UChar32>(c)) != 0);
 }
 bool isDigit(char32_t c) { return c < 0x80 ? (c >= U'0' && c <= U'9') : u_isdigit(static_cast<UChar32>(c)) != 0; }
+
+// Scala's scanner ends its input at U+001A (SUB), also inside comments, literals and backquotes.
+constexpr char kEndOfInput = '\x1a';
 
 [[noreturn]] void cannotName(std::string_view kind, std::string_view name) {
   throw runtime::RuntimeFailure("cannot name " + std::string(kind) + " '" + std::string(name) + "' in Scala");
@@ -51,13 +55,23 @@ bool isPlainIdentifier(std::string_view text) {
 }
 
 std::string scalaIdentifier(std::string_view text, std::string_view kind, std::string_view name) {
-  if (isPlainIdentifier(text)) return std::string(text);
-  const bool quotable = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return c == '`' || c == '\\' || u < 0x20 || u == 0x7F;
-  });
+  // A final "_" takes the ":" after a field name into an operator name ("a_:").
+  if (isPlainIdentifier(text) && text.back() != '_') return std::string(text);
+  const bool quotable = !text.empty() && text.find_first_of("`\n\r\x1a") == std::string_view::npos;
   if (!quotable) cannotName(kind, name);
   return "`" + std::string(text) + "`";
+}
+
+std::string typePath(std::string_view text, std::string_view kind, std::string_view name) {
+  std::string out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = text.find('.', start);
+    if (start > 0) out += '.';
+    out += scalaIdentifier(text.substr(start, dot == std::string_view::npos ? dot : dot - start), kind, name);
+    if (dot == std::string_view::npos) return out;
+    start = dot + 1;
+  }
 }
 
 std::string typeIdentifier(std::string_view name, std::string_view kind, std::string_view suffix) {
@@ -71,7 +85,12 @@ std::string slotName(std::string_view name) {
 std::string fileName(std::string_view identifier, std::string_view kind, std::string_view name) {
   std::string_view bare = identifier;
   if (bare.size() >= 2 && bare.front() == '`') bare = bare.substr(1, bare.size() - 2);
-  if (bare.find_first_of("/\\") != std::string_view::npos) cannotName(kind, name);
+  // The host makes a path of it.
+  const bool pathSafe = std::none_of(bare.begin(), bare.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
+  });
+  if (!pathSafe) cannotName(kind, name);
   return std::string(bare) + ".scala";
 }
 
@@ -86,6 +105,7 @@ std::string scalaStringLiteral(std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
+      case kEndOfInput: out += "\\u001a"; break;
       default: out += c;
     }
   }
@@ -97,9 +117,16 @@ std::string commentText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') || (text[i] == '/' && text[i + 1] == '*'))) {
-      out += ' ';
+    const char c = text[i];
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (c == kEndOfInput) {
+      out += "&#26;";
+    } else if ((c == '*' && next == '/') || (c == '/' && next == '*')) {
+      out += c;
+      out += next == '/' ? "&#47;" : "&#42;";
+      ++i;
+    } else {
+      out += c;
     }
   }
   return out;

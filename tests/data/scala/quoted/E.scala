@@ -4,7 +4,7 @@ package zantrel.zareva.metamodel
 
 import zantrel.zareva.runtime.*
 
-/** A * / b / * c
+/** A *&#47; b /&#42; c
   *
   * @see
   *   From schema: urn:q
