@@ -189,6 +189,15 @@ classes:
   expectGoldens(files, "quoted", true);  // for the Scala parser
 }
 
+// Descriptions with a NUL, U+001A, a CR, """ and comment marks, and names that must be quoted:
+// the files stay Scala that reads every text back as written (checked by the Scala parser in
+// tests/external, from the goldens).
+TEST_F(Scala, HostileTextsKeepTheSourceWhole) {
+  const Files files = parseFileMap(scalaOf(readFile(kData / "hostile.yaml")));
+  ASSERT_EQ(files.size(), 3u);
+  expectGoldens(files, "hostile", true);
+}
+
 struct Written {
   std::string name;
   std::string yaml;  // after the schema's id and name; the types are imported unless it imports
