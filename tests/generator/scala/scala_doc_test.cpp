@@ -71,13 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kFromSchema +
                     "  * @note\n  *   N1\n  * @note\n  *   N2\n  * @note\n  *   C1\n  * @example\n"
                     "  *   `42`: the answer\n  */\n"},
-        // Scala comments nest: a text must neither close the comment nor open another one.
+        // Scala comments nest: a text must neither close the comment nor open another one, and
+        // U+001A would end the source.
         DocCase{"comment marks",
                 {.name = "c",
-                 .description = PlainText("ends */ here\nand /* there\n | a row"),
+                 .description = PlainText("ends */ here\nand /* there\n | a row\x1a"),
                  .aliases = List<Text>{"*/"}},
-                "/** Ends * / here\nand / * there\n | a row\n  *\n  * @see\n  *   Aliases: * /\n" + kFromSchema +
-                    "  */\n"}),
+                "/** Ends *&#47; here\nand /&#42; there\n | a row&#26;\n  *\n  * @see\n  *   Aliases: *&#47;\n" +
+                    kFromSchema + "  */\n"}),
     test::namedBy([](const DocCase& c) { return c.name; }));
 
 TEST(DocComment, AnUndeclaredPrefixInSeeAlsoFails) {
