@@ -1,13 +1,26 @@
 // zareva_scala through the exported function, beside zareva_load_string of the same schema: the
 // metamodel (imported by a small root) and a generated schema of 6000 classes. The load of each
 // is its own benchmark, so that the closing note can give the ratio of the two.
+//
+// The shaped schemas: "tree N" (class i is_a class (i-1)/2, slot usage in every fifth class, an
+// enum attribute in every fourth) and "chain N" (one is_a chain, so that class i has 4(i+1)
+// induced slots and the output grows as N^2). Their first call generates from a fresh load, their
+// second from a view whose derived members the first call computed; the first call also reports
+// its peak of bytes held over the load, beside the size of its output.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/allocation_counter.h"
 #include "support/c_api_context.h"
 #include "zareva/zareva.h"
 
 namespace {
 
+using zareva::bench::CApiContext;
 using zareva::bench::exportBenchmark;
 
 BENCHMARK(zareva::bench::loadStringBenchmark)
@@ -16,6 +29,115 @@ BENCHMARK(zareva::bench::loadStringBenchmark)
 
 void BM_Scala(benchmark::State& state) { exportBenchmark(state, zareva_scala, nullptr); }
 BENCHMARK(BM_Scala)->Arg(0)->Arg(1)->ArgName("generated")->Unit(benchmark::kMillisecond);
+
+enum Shape { kTree = 0, kChain = 1 };
+
+// Every class has a description and four attributes (string or integer, the fourth multivalued).
+std::string shapedSchema(Shape shape, int n) {
+  const int enums = std::max(1, n / 10);
+  std::string s = "id: https://example.org/big\nname: big\ndefault_range: string\nimports:\n  - zareva:types\n"
+                  "classes:\n";
+  for (int i = 0; i < n; ++i) {
+    const std::string c = std::to_string(i);
+    const std::string parent = std::to_string(shape == kTree ? (i - 1) / 2 : i - 1);
+    s += "  Class" + c + ":\n    description: A class number " + c + " with some words in it\n";
+    if (i > 0) s += "    is_a: Class" + parent + "\n";
+    if (i == 0 && shape == kChain) s += "    tree_root: true\n";
+    if (shape == kTree && i > 0 && i % 5 == 0) {
+      s += "    slot_usage:\n      attr_" + parent + "_0:\n        description: Refined in class " + c +
+           "\n        required: true\n";
+    }
+    s += "    attributes:\n";
+    for (int j = 0; j < 4; ++j) {
+      s += "      attr_" + c + "_" + std::to_string(j) + ":\n        range: " + (j % 2 ? "integer" : "string") +
+           "\n        multivalued: " + (j == 3 ? "true" : "false") + "\n";
+    }
+    if (shape == kTree && i % 4 == 0) {
+      s += "      kind_" + c + ":\n        range: Kind" + std::to_string(i % enums) + "\n";
+    }
+  }
+  if (shape == kTree) {
+    s += "enums:\n";
+    for (int e = 0; e < enums; ++e) {
+      s += "  Kind" + std::to_string(e) + ":\n    permissible_values:\n";
+      for (int v = 0; v < 5; ++v) s += "      v" + std::to_string(v) + ":\n";
+    }
+  }
+  return s;
+}
+
+const std::string& shapedText(const benchmark::State& state) {
+  static const std::string tree6000 = shapedSchema(kTree, 6000);
+  static const std::string tree30000 = shapedSchema(kTree, 30000);
+  static const std::string chain1000 = shapedSchema(kChain, 1000);
+  if (state.range(0) == kChain) return chain1000;
+  return state.range(1) == 6000 ? tree6000 : tree30000;
+}
+
+void shapes(benchmark::internal::Benchmark* b) {
+  b->Args({kTree, 6000})->Args({kTree, 30000})->Args({kChain, 1000});
+  b->ArgNames({"chain", "n"})->Unit(benchmark::kMillisecond);
+}
+
+void BM_LoadShape(benchmark::State& state) {
+  CApiContext context;
+  for (auto _ : state) {
+    const std::int64_t handle = context.load(state, shapedText(state));
+    if (handle == 0) break;
+    zareva_close(context.thread, handle);
+  }
+}
+BENCHMARK(BM_LoadShape)->Apply(shapes);
+
+// Generates once; false (and the benchmark skipped) on a failure.
+bool generate(benchmark::State& state, const CApiContext& context, std::int64_t handle, std::size_t& bytes) {
+  char* error = nullptr;
+  char* output = zareva_scala(context.thread, handle, nullptr, &error);
+  if (output == nullptr) {
+    state.SkipWithError(error != nullptr ? error : "no output");
+    zareva_free(context.thread, error);
+    return false;
+  }
+  bytes = std::string_view(output).size();
+  zareva_free(context.thread, output);
+  return true;
+}
+
+void BM_ScalaFirstCall(benchmark::State& state) {
+  CApiContext context;
+  std::size_t bytes = 0;
+  std::int64_t peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::int64_t handle = context.load(state, shapedText(state));
+    if (handle == 0) break;
+    zareva::bench::startCounting();
+    state.ResumeTiming();
+    const bool ok = generate(state, context, handle, bytes);
+    state.PauseTiming();
+    peak = zareva::bench::stopCounting().peakBytes;
+    zareva_close(context.thread, handle);
+    state.ResumeTiming();
+    if (!ok) break;
+  }
+  state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_per_output"] = bytes > 0 ? static_cast<double>(peak) / static_cast<double>(bytes) : 0;
+}
+BENCHMARK(BM_ScalaFirstCall)->Apply(shapes);
+
+void BM_ScalaSecondCall(benchmark::State& state) {
+  CApiContext context;
+  const std::int64_t handle = context.load(state, shapedText(state));
+  std::size_t bytes = 0;
+  if (handle == 0 || !generate(state, context, handle, bytes)) return;
+  for (auto _ : state) {
+    if (!generate(state, context, handle, bytes)) break;
+  }
+  zareva_close(context.thread, handle);
+  state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_ScalaSecondCall)->Apply(shapes);
 
 }  // namespace
 
