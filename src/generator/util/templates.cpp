@@ -57,6 +57,15 @@ std::string_view stripped(std::string_view s) {
   return s.substr(0, end);
 }
 
+// Where the next line end ("\r" or "\n") from `from` starts, or npos. A plain loop: find_first_of
+// calls memchr over its set once per character.
+std::size_t lineEndAt(std::string_view s, std::size_t from) {
+  for (std::size_t at = from; at < s.size(); ++at) {
+    if (s[at] == '\n' || s[at] == '\r') return at;
+  }
+  return std::string_view::npos;
+}
+
 // The length of the line end that starts at `at`: 2 for "\r\n", else 1.
 std::size_t lineEndLength(std::string_view s, std::size_t at) {
   return s[at] == '\r' && at + 1 < s.size() && s[at + 1] == '\n' ? 2 : 1;
@@ -66,7 +75,7 @@ std::size_t lineEndLength(std::string_view s, std::size_t at) {
 // `s` is stripped, so no line end stands at either of its ends.
 void appendReindented(std::string& out, std::string_view s, std::size_t column) {
   std::size_t from = 0;
-  for (std::size_t at; (at = s.find_first_of("\r\n", from)) != std::string_view::npos;) {
+  for (std::size_t at; (at = lineEndAt(s, from)) != std::string_view::npos;) {
     out.append(s, from, at - from);
     out += '\n';
     out.append(column, ' ');
@@ -117,11 +126,38 @@ std::string indentParts(std::span<const std::string_view> parts, std::span<const
 
 std::string_view trimmed(std::string_view text) { return stripped(text); }
 
+void appendPlaced(std::string& out, std::string_view value, std::optional<std::size_t> column) {
+  value = stripped(value);
+  std::size_t from = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t at = lineEndAt(value, from);
+    const std::string_view line = value.substr(from, at == std::string_view::npos ? at : at - from);
+    std::size_t pos = 0;
+    while (!first && pos < line.size() && static_cast<unsigned char>(line[pos]) <= 0x20) ++pos;
+    if (first) {
+      out += line;  // on the template's own line, whose margin is gone already
+    } else if (pos < line.size() && line[pos] == '|') {
+      out.append(line, pos + 1);
+    } else {
+      out.append(column.value_or(0), ' ');
+      out += line;
+    }
+    if (at == std::string_view::npos) return;
+    const std::size_t end = at + lineEndLength(value, at);
+    if (column) {
+      out += '\n';
+    } else {
+      out.append(value, at, end - at);
+    }
+    from = end;
+  }
+}
+
 std::string stripMargin(std::string_view text, char margin) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t line = 0; line < text.size();) {
-    std::size_t end = text.find_first_of("\r\n", line);
+    std::size_t end = lineEndAt(text, line);
     end = end == std::string_view::npos ? text.size() : end + lineEndLength(text, end);
     std::size_t pos = line;
     while (pos < end && static_cast<unsigned char>(text[pos]) <= 0x20) ++pos;

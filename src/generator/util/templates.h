@@ -18,6 +18,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -141,5 +142,13 @@ std::string_view trimmed(std::string_view text);
 // characters up to U+0020 are passed over, and when `margin` follows, everything up to and
 // including it goes. Other lines stay as they are.
 std::string stripMargin(std::string_view text, char margin = '|');
+
+// Appends `value` as `stripMargin` leaves it once a template has placed it after text of a line:
+// after the margin and `column` blanks (re-indented), or, without a column, after anything else
+// (as it is). For a writer that fills a long template piece by piece in place of `indent`.
+//
+//   out += "object O {\n  ";
+//   appendPlaced(out, "a\nb", 2);   // out ends "object O {\n  a\n  b"
+void appendPlaced(std::string& out, std::string_view value, std::optional<std::size_t> column);
 
 }  // namespace zareva::generator::util

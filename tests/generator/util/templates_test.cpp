@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "case_names.h"
 #include "runtime/failure.h"
 
 namespace zareva::generator::util {
@@ -145,6 +146,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StripMargin, OtherMarginCharacter) { EXPECT_EQ(stripMargin("a\n  #b\n  |c", '#'), "a\nb\n  |c"); }
+
+// A value placed in place ends as the template and the margin stripping leave it.
+class Placed : public testing::TestWithParam<std::string> {};
+
+TEST_P(Placed, AsTheStrippedTemplateHasIt) {
+  const std::string& value = GetParam();
+  std::string reindented = "L {\n  ";
+  appendPlaced(reindented, value, 2);
+  EXPECT_EQ(reindented, stripMargin(indent("L {\n  |  ", value, "")));
+  std::string inserted = "L [[";
+  appendPlaced(inserted, value, std::nullopt);
+  EXPECT_EQ(inserted, stripMargin(indent("L [[", value, "")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Placed,
+                         testing::Values("", "a", "  a,\n@b\nc  ", "a\r\nb\rc\n\nd", "a\n  | b\n\x01|c",
+                                         "a\n   \n\t\nb", "\u3000a\n\u3000|b\u2028"),
+                         test::printedName);
 
 }  // namespace
 }  // namespace zareva::generator::util
