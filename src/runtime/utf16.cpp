@@ -1,5 +1,7 @@
 #include "runtime/utf16.h"
 
+#include <algorithm>
+
 namespace zareva::runtime {
 
 char32_t decodeUtf8(std::string_view s, std::size_t& pos) {
@@ -123,7 +125,11 @@ std::uint32_t trailUnit(char32_t cp) { return 0xDC00 + ((cp - 0x10000) & 0x3FF);
 }  // namespace
 
 int compareUtf16(std::string_view a, std::string_view b) {
-  std::size_t i = 0, j = 0;
+  // Equal bytes decode alike up to the last ASCII character before the first difference, which
+  // no sequence before it can take in.
+  std::size_t common = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  while (common > 0 && static_cast<unsigned char>(a[common - 1]) >= 0x80) --common;
+  std::size_t i = common, j = common;
   while (i < a.size() && j < b.size()) {
     const char32_t ca = decodeUtf8(a, i), cb = decodeUtf8(b, j);
     if (ca == cb) continue;

@@ -29,6 +29,11 @@ TEST(Utf16, OrdersByCodeUnitsNotCodePoints) {
   EXPECT_LT(compareUtf16("EN", "de"), 0);
   EXPECT_EQ(compareUtf16("abc", "abc"), 0);
   EXPECT_GT(compareUtf16("b", "abc"), 0);
+  // After equal leading bytes: the character that holds the first difference is decoded whole,
+  // a truncated one in full as a replacement character.
+  EXPECT_LT(compareUtf16("x\xF0\x9F\x98\x80", "x\xEF\xBD\x9E"), 0);
+  EXPECT_GT(compareUtf16("\xC3\xA9", "\xC3\xA8"), 0);
+  EXPECT_GT(compareUtf16("x\xE2\x82", "x\xE2\x82\xAC"), 0);
 }
 
 struct LossyCase {
