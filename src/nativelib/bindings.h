@@ -15,12 +15,14 @@
 //
 // and one line in the export table (api.cpp).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "generator/util/file_sink.h"
 #include "nativelib/document_frame.h"
 #include "text/byte_output.h"
 
@@ -72,6 +74,9 @@ using File = std::pair<std::string, std::string>;
 // repeated name fails (plain runtime failure "two generated files are named <name>") before
 // anything is written. Written straight into `out`; nothing follows the closing brace.
 void writeFiles(const std::vector<File>& files, text::ByteOutput& out);
+// The same map, each file written as `produce` hands it over; a repeated name fails when it
+// comes, with what went before already in `out` (the call's frame drops it).
+void writeFiles(const std::function<void(generator::util::FileSink&)>& produce, text::ByteOutput& out);
 
 template <class O>
 class FilesBinding final : public Generator {
@@ -80,19 +85,27 @@ class FilesBinding final : public Generator {
   // The files of a loaded schema, in the order the generator makes them; nothing is written
   // before the generator is done.
   using Generate = std::vector<File> (*)(const schemaview::SchemaView& view, const O& options);
+  // The same, each file handed over (and written) as soon as it is complete.
+  using Stream = void (*)(const schemaview::SchemaView& view, const O& options, generator::util::FileSink& sink);
 
   FilesBinding(Decode decode, Generate generate) : decode_(decode), generate_(generate) {}
+  FilesBinding(Decode decode, Stream stream) : decode_(decode), stream_(stream) {}
 
   void generate(NativeApi& api, std::int64_t handle, const Text& options,
                 text::ByteOutput& out) const override {
     const SchemaHandleTable::ViewPtr view = api.view(handle);
     const O record = decode_(asView(options));
-    writeFiles(generate_(*view, record), out);
+    if (stream_ != nullptr) {
+      writeFiles([&](generator::util::FileSink& sink) { stream_(*view, record, sink); }, out);
+    } else {
+      writeFiles(generate_(*view, record), out);
+    }
   }
 
  private:
   Decode decode_;
-  Generate generate_;
+  Generate generate_ = nullptr;
+  Stream stream_ = nullptr;
 };
 
 }  // namespace zareva::nativelib

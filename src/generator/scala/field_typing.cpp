@@ -20,16 +20,19 @@ using schemaview::ClassView;
 using schemaview::InlineType;
 using schemaview::RuntimeType;
 
-const std::string kSerializeDefault = "@serializeDefault";
+constexpr std::string_view kSerializeDefault = "@serializeDefault";
 
-std::string classElementType(const ClassView& range) {
+std::string classElementType(NameCache& names, const ClassView& range) {
   const bool concrete = !range.inner().abstract() && !range.inner().mixin();
-  return typeIdentifier(range.name(), "class", concrete ? "Impl" : "");
+  return names.type(range.name(), "class", concrete);
 }
 
 CombineFunction remapMetamodelCombineFunctions(const schemaview::SlotView& slot, const CombineFunction& combine) {
   using K = CombineFunction::Kind;
-  const std::string& uri = slot.uriStr();
+  // An induced slot's URI is set; as a URI it is its own expansion, and no text is made for it.
+  const auto& declared = slot.inner().slotUri();
+  const std::string_view uri =
+      declared && declared->isUri() ? std::string_view(declared->original()) : std::string_view(slot.uriStr());
   const std::string_view ns = runtime::kZarevaNamespace;
   if (!uri.starts_with(ns)) return combine;
   const std::string_view local = std::string_view(uri).substr(ns.size());
@@ -62,7 +65,7 @@ TypedDefault designatorDefault(const AttributeView& attribute, const ClassView& 
 }
 
 // The key annotation and rank of a slot in its class's dictionary form.
-std::pair<std::optional<std::string>, std::int32_t> keyAndRank(const metamodel::SlotDefinitionImpl& slot,
+std::pair<std::optional<std::string_view>, std::int32_t> keyAndRank(const metamodel::SlotDefinitionImpl& slot,
                                                                const schemaview::CollectionForm& form) {
   if (const auto* dict = form.dictForm()) {
     if (slot.name() == dict->key()) return {"@id", -2};
@@ -72,6 +75,22 @@ std::pair<std::optional<std::string>, std::int32_t> keyAndRank(const metamodel::
 }
 
 }  // namespace
+
+const NameCache::Slot& NameCache::slot(const std::string& name) {
+  return slots_.get(name, [&] {
+    Slot out{slotName(name), ""};
+    if (out.field != name) out.named = named(name);
+    return out;
+  });
+}
+
+const std::string& NameCache::type(const std::string& name, std::string_view kind, bool impl) {
+  return (impl ? implTypes_ : types_).get(name, [&] { return typeIdentifier(name, kind, impl ? "Impl" : ""); });
+}
+
+const std::string& NameCache::named(const std::string& name) {
+  return named_.get(name, [&] { return "@named(" + scalaStringLiteral(schemaview::Case::escaped(name)) + ")"; });
+}
 
 std::string typeToRuntime(const schemaview::TypeView& type) {
   switch (type.runtimeType()) {
@@ -97,34 +116,34 @@ std::string typeToRuntime(const schemaview::TypeView& type) {
   return base ? typePath(*base, "type", type.name()) : "Unknown";
 }
 
-std::pair<std::string, std::optional<std::string>> baseRange(const AttributeView& attribute) {
-  if (dynamic_cast<const schemaview::AnyView*>(&attribute) != nullptr) {
-    const auto& range = attribute.slotView().sv().elements().at(attribute.slotView().derivedRange().name());
-    return {typeIdentifier(range.name(), range.elementType()), std::nullopt};
-  }
-  if (const auto* inline_ = dynamic_cast<const schemaview::ClassInlineAttributeView*>(&attribute)) {
-    return {classElementType(inline_->classView()), std::nullopt};
-  }
-  if (const auto* ref = dynamic_cast<const schemaview::ClassReferenceAttributeView*>(&attribute)) {
-    return {"Reference[" + typeIdentifier(ref->classView().name(), "class") + "]", std::nullopt};
-  }
+std::pair<std::string, std::optional<std::string>> baseRange(NameCache& names, const AttributeView& attribute) {
   if (const auto* type = dynamic_cast<const schemaview::TypeAttributeView*>(&attribute)) {
     const auto& view = type->typeView();
-    return {view.isPrimitive() ? typeToRuntime(view) : typeIdentifier(view.name(), "type"), std::nullopt};
+    return {view.isPrimitive() ? typeToRuntime(view) : names.type(view.name(), "type"), std::nullopt};
+  }
+  if (dynamic_cast<const schemaview::AnyView*>(&attribute) != nullptr) {
+    const auto& range = attribute.slotView().sv().elements().at(attribute.slotView().derivedRange().name());
+    return {names.type(range.name(), range.elementType()), std::nullopt};
+  }
+  if (const auto* inline_ = dynamic_cast<const schemaview::ClassInlineAttributeView*>(&attribute)) {
+    return {classElementType(names, inline_->classView()), std::nullopt};
+  }
+  if (const auto* ref = dynamic_cast<const schemaview::ClassReferenceAttributeView*>(&attribute)) {
+    return {"Reference[" + names.type(ref->classView().name(), "class") + "]", std::nullopt};
   }
   const auto& enumView = dynamic_cast<const schemaview::EnumAttributeView&>(attribute).enumView();
   if (enumView.inner().permissibleValues().empty()) return {"String", std::nullopt};
-  const std::string enumName = typeIdentifier(enumView.name(), "enum");
+  const std::string& enumName = names.type(enumView.name(), "enum");
   std::optional<std::string> value;
   if (const auto pv = attribute.slotView().ifAbsent(enumView)) {
-    value = enumName + "." + typeIdentifier(pv->text(), "case");
+    value = enumName + "." + names.type(pv->text(), "case");
   }
   return {enumName, value};
 }
 
-TypedDefault makeTypedDefault(const AttributeView& attribute) {
-  auto [type, value] = baseRange(attribute);
-  std::vector<std::string> annotations;
+TypedDefault makeTypedDefault(NameCache& names, const AttributeView& attribute) {
+  auto [type, value] = baseRange(names, attribute);
+  Annotations annotations;
   if (value) annotations.push_back(kSerializeDefault);
   const InlineType inlineType = InlineType::apply(attribute.slotView());
   const bool required = attribute.slotView().inner().required();
@@ -147,27 +166,27 @@ TypedDefault makeTypedDefault(const AttributeView& attribute) {
           CombineFunction::map()};
 }
 
-bool isOptionField(const AttributeView& attribute) {
+bool isOptionField(NameCache& names, const AttributeView& attribute) {
   return InlineType::apply(attribute.slotView()).kind() == InlineType::Kind::Optional &&
-         baseRange(attribute).first != "Boolean";
+         baseRange(names, attribute).first != "Boolean";
 }
 
-ScalaField makeScalaField(const AttributeView& attribute, const schemaview::CollectionForm& form,
-                          const ClassView& cls, const ScalaGeneratorOptions& options) {
+ScalaField makeScalaField(NameCache& names, const AttributeView& attribute, const schemaview::CollectionForm& form,
+                          const ClassView& cls, const ScalaGeneratorOptions& options, bool withDoc) {
   const schemaview::SlotView& view = attribute.slotView();
   const metamodel::SlotDefinitionImpl& slot = view.inner();
-  const std::string name = slotName(slot.name());
+  const NameCache::Slot& slotNames = names.slot(slot.name());
+  const std::string& name = slotNames.field;
   auto [key, rank] = keyAndRank(slot, form);
-  std::optional<std::string> serialName = slot.alias();
-  if (!serialName && name != slot.name()) serialName = slot.name();
-  TypedDefault typed = makeTypedDefault(attribute);
+  const std::string* serialName = slot.alias()                ? &names.named(*slot.alias())
+                                  : slotNames.named.empty() ? nullptr
+                                                            : &slotNames.named;
+  TypedDefault typed = makeTypedDefault(names, attribute);
   if (slot.designatesType()) typed = designatorDefault(attribute, cls, std::move(typed));
-  std::vector<std::string> annotations;
+  Annotations annotations;
   if (key) annotations.push_back(*key);
-  if (serialName) {
-    annotations.push_back("@named(" + scalaStringLiteral(schemaview::Case::escaped(*serialName)) + ")");
-  }
-  annotations.insert(annotations.end(), typed.annotations.begin(), typed.annotations.end());
+  if (serialName) annotations.push_back(*serialName);
+  for (const std::string_view typedAnnotation : typed.annotations) annotations.push_back(typedAnnotation);
   return ScalaField{
       name,
       std::move(typed.scalaType),
@@ -176,8 +195,12 @@ ScalaField makeScalaField(const AttributeView& attribute, const schemaview::Coll
       remapMetamodelCombineFunctions(view, typed.combineFunction),
       rank,
       slot.inherited(),
-      ScalaDoc::apply(slot, view.definingSchema().id().original(), options, view.definingPrefixResolver()),
+      withDoc ? slotDoc(view, options) : ScalaDoc("", {}, {}, {}, {}),
       slot.name()};
+}
+
+ScalaDoc slotDoc(const schemaview::SlotView& slot, const ScalaGeneratorOptions& options) {
+  return ScalaDoc::apply(slot.inner(), slot.definingSchema().id().original(), options, slot.definingPrefixResolver());
 }
 
 }  // namespace zareva::generator::scala

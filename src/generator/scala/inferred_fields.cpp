@@ -12,7 +12,6 @@
 namespace zareva::generator::scala {
 
 using util::scalaStringLiteral;
-using util::slotName;
 namespace {
 
 using schemaview::AttributeView;
@@ -27,19 +26,19 @@ bool holdsOneString(const AttributeView& attribute) {
   return kind == InlineType::Kind::Plain || kind == InlineType::Kind::Optional;
 }
 
-std::string renderPath(const Expression::Substitution& substitution) {
+std::string renderPath(NameCache& names, const Expression::Substitution& substitution) {
   std::string code;
   std::string path;
   for (const auto& step : substitution.path()) {
     const std::string& name = step->slotView().inner().name();
     path += (path.empty() ? "" : ".") + name;
-    code += (code.empty() ? "" : ".") + slotName(name);
-    if (isOptionField(*step)) code = "inferenceInput(" + scalaStringLiteral(path) + ", " + code + ")";
+    code += (code.empty() ? "" : ".") + names.field(name);
+    if (isOptionField(names, *step)) code = "inferenceInput(" + scalaStringLiteral(path) + ", " + code + ")";
   }
   return holdsOneString(*substitution.path().back()) ? code : "stringify(" + code + ")";
 }
 
-std::string renderExpression(const schemaview::ClassView& cls, const AttributeView& attribute,
+std::string renderExpression(NameCache& names, const schemaview::ClassView& cls, const AttributeView& attribute,
                              const Expression& expression) {
   if (expression.elements().empty()) return "\"\"";
   std::string out;
@@ -56,17 +55,18 @@ std::string renderExpression(const schemaview::ClassView& cls, const AttributeVi
                                     substitution.pathString() +
                                     "', which is an inlined class, which has no string representation");
     }
-    out += renderPath(substitution);
+    out += renderPath(names, substitution);
   }
   return out;
 }
 
 }  // namespace
 
-std::vector<InferredField> makeInferredFields(const schemaview::ClassView& cls) {
+std::vector<InferredField> makeInferredFields(NameCache& names, const schemaview::ClassView& cls) {
   std::vector<InferredField> fields;
   for (const auto& [name, attribute] : cls.attributeViews()) {
-    if (!holdsOneString(*attribute)) continue;
+    // The cheap test first: few slots have an expression.
+    if (!attribute->slotView().inner().equalsExpression() || !holdsOneString(*attribute)) continue;
     const auto outcome = attribute->equalsExpression();
     if (!outcome) continue;
     const std::string& slot = attribute->slotView().inner().name();
@@ -74,8 +74,8 @@ std::vector<InferredField> makeInferredFields(const schemaview::ClassView& cls) 
       throw runtime::RuntimeFailure("Invalid equals_expression on '" + cls.name() + "." + slot +
                                     "': " + outcome->tracedMessage());
     }
-    fields.push_back(
-        {slotName(slot), slot, isOptionField(*attribute), renderExpression(cls, *attribute, outcome->expression())});
+    fields.push_back({names.field(slot), slot, isOptionField(names, *attribute),
+                      renderExpression(names, cls, *attribute, outcome->expression())});
   }
   std::stable_sort(fields.begin(), fields.end(), [](const InferredField& a, const InferredField& b) {
     return runtime::compareUtf16(a.name, b.name) < 0;

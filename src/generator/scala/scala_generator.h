@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "generator/util/file_sink.h"
+
 namespace zareva::schemaview {
 class SchemaView;
 }
@@ -41,6 +43,9 @@ class ScalaGenerator {
   // or file can carry, two files, top-level types, cases or fields of one name, an unknown
   // prefix to emit and a broken equals_expression; failures of the views pass unchanged.
   std::vector<File> generate(const ScalaGeneratorOptions& options) const;
+  // The same files, each handed to `sink` as soon as it is complete; a failure comes after the
+  // files before it went over.
+  void generate(const ScalaGeneratorOptions& options, util::FileSink& sink) const;
 
  private:
   const schemaview::SchemaView& view_;

@@ -1,6 +1,9 @@
 #include "generator/scala/scala_records.h"
 
+#include <array>
+
 #include "generator/util/scala_names.h"
+#include "runtime/failure.h"
 
 namespace zareva::generator::scala {
 
@@ -25,6 +28,22 @@ std::string_view caseName(CombineFunction::Kind kind) {
 
 }  // namespace
 
+void Annotations::push_back(std::string_view text) {
+  if (size_ == texts_.size()) throw runtime::InvalidArgument("requirement failed: a field has at most four annotations");
+  texts_[size_++] = text;
+}
+
+CombineFunction CombineFunction::option(const CombineFunction& inner) {
+  using Inner = std::shared_ptr<const CombineFunction>;
+  static const auto shared = [] {
+    std::array<Inner, static_cast<std::size_t>(Kind::Option)> out;
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] = Inner(new CombineFunction(static_cast<Kind>(k)));
+    return out;
+  }();
+  return CombineFunction(Kind::Option, inner.kind_ == Kind::Option ? std::make_shared<const CombineFunction>(inner)
+                                                                   : shared[static_cast<std::size_t>(inner.kind_)]);
+}
+
 std::string CombineFunction::toString() const {
   if (kind_ == Kind::Option) return "combineOption(" + inner_->toString() + ")";
   return std::string(caseName(kind_));
@@ -39,10 +58,23 @@ std::string CombineFunction::generate(std::string_view field, std::string_view l
 
 std::string ScalaField::generateCaseClassField() const {
   std::string out;
-  for (const auto& annotation : annotations) out += annotation + "\n";
-  out += name + ": " + scalaType;
-  if (defaultValue) out += " = " + *defaultValue;
-  return out + ",";
+  appendCaseClassField(out);
+  return out;
+}
+
+void ScalaField::appendCaseClassField(std::string& out) const {
+  for (const auto& annotation : annotations) {
+    out += annotation;
+    out += '\n';
+  }
+  out += name;
+  out += ": ";
+  out += scalaType;
+  if (defaultValue) {
+    out += " = ";
+    out += *defaultValue;
+  }
+  out += ',';
 }
 
 std::string ScalaField::generateInterfaceField() const { return doc.print() + "def " + name + ": " + scalaType; }

@@ -7,15 +7,45 @@
 //                10000, false, doc};
 //   f.generateCaseClassField();          // "title: Option[String] = None,"
 //   f.generateCombiningFunctionPart();   // "title = combineOption(this.title, other.title, combineFallback)"
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/scala/scala_doc.h"
 
 namespace zareva::generator::scala {
+
+// The annotations of a field, in order: a key annotation, a naming annotation and that of the
+// field's typing make at most three. Kept in place, as views of texts that outlive the field
+// (literals, or those of the generation's `NameCache`), since every field of every class has
+// some. A fifth fails with InvalidArgument.
+class Annotations {
+ public:
+  Annotations() = default;
+  Annotations(std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) push_back(text);
+  }
+
+  void push_back(std::string_view text);
+  const std::string_view* begin() const { return texts_.data(); }
+  const std::string_view* end() const { return texts_.data() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  friend bool operator==(const Annotations& a, const Annotations& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+ private:
+  std::array<std::string_view, 4> texts_{};
+  std::size_t size_ = 0;
+};
 
 class CombineFunction {
  public:
@@ -25,9 +55,8 @@ class CombineFunction {
   static CombineFunction seq() { return CombineFunction(Kind::Seq); }
   static CombineFunction map() { return CombineFunction(Kind::Map); }
   static CombineFunction of(Kind kind) { return CombineFunction(kind); }
-  static CombineFunction option(const CombineFunction& inner) {
-    return CombineFunction(Kind::Option, std::make_shared<const CombineFunction>(inner));
-  }
+  // The options around a case without fields are shared values, made once.
+  static CombineFunction option(const CombineFunction& inner);
 
   Kind kind() const { return kind_; }
   // "combineFallback", "combineOption(combineRange)", ...
@@ -49,7 +78,7 @@ class CombineFunction {
 struct TypedDefault {
   std::string scalaType;
   std::optional<std::string> defaultValue;
-  std::vector<std::string> annotations;
+  Annotations annotations;
   CombineFunction combineFunction;
   friend bool operator==(const TypedDefault&, const TypedDefault&) = default;
 };
@@ -58,7 +87,7 @@ struct ScalaField {
   std::string name;
   std::string scalaType;
   std::optional<std::string> defaultValue;
-  std::vector<std::string> annotations;
+  Annotations annotations;
   CombineFunction combineFunction;
   std::int32_t rank;
   bool inherited;
@@ -68,6 +97,7 @@ struct ScalaField {
 
   // The case class parameter: the annotations on lines of their own, then "name: Type = d,".
   std::string generateCaseClassField() const;
+  void appendCaseClassField(std::string& out) const;
   // The doc comment, then "def name: Type".
   std::string generateInterfaceField() const;
   // "name = <merge call>".

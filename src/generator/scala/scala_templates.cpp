@@ -1,5 +1,7 @@
 #include "generator/scala/scala_templates.h"
 
+#include <algorithm>
+
 #include "generator/util/scala_names.h"
 
 namespace zareva::generator::scala {
@@ -28,11 +30,7 @@ std::string header(std::string_view packageName) {
   return "package " + std::string(packageName) + "\n\n// GENERATED FROM ZAREVA\n\nimport zantrel.zareva.runtime.*\n";
 }
 
-std::string trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\n\v\f\r");
-  if (first == std::string_view::npos) return "";
-  return std::string(text.substr(first, text.find_last_not_of(" \t\n\v\f\r") - first + 1));
-}
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 
 std::string mergeMethod(const ScalaClassInfo& c, std::string_view which, std::string_view method,
                         const std::string& assignments) {
@@ -57,21 +55,36 @@ std::string mergeMethods(const ScalaClassInfo& c) {
                      mergeMethod(c, "INHERITED SlotDefinition slots only.", "combineInherited", inherited));
 }
 
-std::string implementation(const ScalaClassInfo& c) {
-  const auto params = joinLines(c.fields, "\n", [](const ScalaField& f) { return f.generateCaseClassField(); });
-  const std::string head =
-      stripMargin(indent("/** Base implementation of the [[", c.name,
-                         "]] ZareVA class\n  |  * \n  |  * @inheritdoc\n  |  */\n  |final case class ", c.implName,
-                         "(\n  |    ", params, "\n  |) extends ", c.name, ""));
-  const std::string methods = c.isSlotDefinition ? mergeMethods(c) : "";
+// The case class, filled in place: it holds every field, so it is most of the file.
+void appendImplementation(std::string& out, const ScalaClassInfo& c) {
+  const std::size_t head = out.size();
+  out += "/** Base implementation of the [[";
+  util::appendPlaced(out, c.name, std::nullopt);
+  out += "]] ZareVA class\n  * \n  * @inheritdoc\n  */\nfinal case class ";
+  util::appendPlaced(out, c.implName, std::nullopt);
+  out += "(\n    ";
+  std::string params;
+  for (const ScalaField& f : c.fields) {
+    if (!params.empty()) params += '\n';
+    f.appendCaseClassField(params);
+  }
+  util::appendPlaced(out, params, 4);
+  out += "\n) extends ";
+  util::appendPlaced(out, c.name, std::nullopt);
+  // The head is trimmed; only an empty name leaves a blank to trim.
+  out.resize(std::max(head, out.find_last_not_of(kBlanks) + 1));
+  out += " {\n  ";
+  util::appendPlaced(out, c.isSlotDefinition ? mergeMethods(c) : "", 2);
+  out += "\n  override def infer(): ";
+  util::appendPlaced(out, c.implName, std::nullopt);
+  out += " =\n    ";
   std::string inference = "this";
   if (!c.inferredFields.empty()) {
     inference = "copy(\n  " +
                 joinLines(c.inferredFields, ",\n  ", [](const InferredField& f) { return f.assignment(); }) + "\n)";
   }
-  const std::string body = stripMargin(
-      indent("{\n  |  ", methods, "\n  |  override def infer(): ", c.implName, " =\n  |    ", inference, "\n  |}"));
-  return trimmed(head) + " " + trimmed(body) + "\n\n";
+  util::appendPlaced(out, inference, 4);
+  out += "\n}\n\n";
 }
 
 std::string base(const ScalaClassInfo& c) {
@@ -97,10 +110,15 @@ std::string base(const ScalaClassInfo& c) {
 }  // namespace
 
 std::string ScalaClassInfo::print() const {
-  std::string out = header(packageName);
-  if (!isAbstract) out += implementation(*this);
-  out += base(*this);
+  std::string out;
+  printTo(out);
   return out;
+}
+
+void ScalaClassInfo::printTo(std::string& out) const {
+  out += header(packageName);
+  if (!isAbstract) appendImplementation(out, *this);
+  out += base(*this);
 }
 
 std::string ScalaEnumCase::generateCase() const {

@@ -48,6 +48,7 @@ struct ScalaClassInfo final : util::Printable {
 
   // The whole class file.
   std::string print() const override;
+  void printTo(std::string& out) const;
 };
 
 struct ScalaEnumCase {

@@ -7,8 +7,9 @@ namespace zareva::nativelib {
 
 const Generator& scalaBinding() {
   static const FilesBinding<ScalaGeneratorOptions> binding(
-      Options::scala, [](const schemaview::SchemaView& view, const ScalaGeneratorOptions& options) {
-        return generator::scala::ScalaGenerator(view).generate(options);
+      Options::scala,
+      [](const schemaview::SchemaView& view, const ScalaGeneratorOptions& options, generator::util::FileSink& sink) {
+        generator::scala::ScalaGenerator(view).generate(options, sink);
       });
   return binding;
 }

@@ -66,9 +66,15 @@ const schemaview::SchemaView& view() {
   return *sv;
 }
 
+// The fields' annotations are texts of the cache, which outlives them.
+NameCache& names() {
+  static NameCache cache;
+  return cache;
+}
+
 ScalaField field(std::string_view cls, std::string_view slot) {
   const auto& c = view().classes().at(cls);
-  return makeScalaField(c.attributeViews().at(slot), c.collectionForm(), c, {});
+  return makeScalaField(names(), c.attributeViews().at(slot), c.collectionForm(), c, {});
 }
 
 struct FieldCase {
@@ -138,10 +144,10 @@ TEST(Typing, RuntimeTypesOfUnknownTypesAreTheirBaseElseUnknown) {
 
 TEST(Typing, OptionFieldsAreThoseWrappedInOption) {
   const auto& c = view().classes().at("Holder");
-  EXPECT_TRUE(isOptionField(c.attributeViews().at("title")));
-  EXPECT_FALSE(isOptionField(c.attributeViews().at("flag")));
-  EXPECT_FALSE(isOptionField(c.attributeViews().at("name")));
-  EXPECT_FALSE(isOptionField(c.attributeViews().at("tags")));
+  EXPECT_TRUE(isOptionField(names(), c.attributeViews().at("title")));
+  EXPECT_FALSE(isOptionField(names(), c.attributeViews().at("flag")));
+  EXPECT_FALSE(isOptionField(names(), c.attributeViews().at("name")));
+  EXPECT_FALSE(isOptionField(names(), c.attributeViews().at("tags")));
 }
 
 TEST(MergeCall, RendersOptionsWithTheirInnerFunction) {
