@@ -81,8 +81,9 @@ void shapes(benchmark::internal::Benchmark* b) {
 
 void BM_LoadShape(benchmark::State& state) {
   CApiContext context;
+  const std::string& text = shapedText(state);
   for (auto _ : state) {
-    const std::int64_t handle = context.load(state, shapedText(state));
+    const std::int64_t handle = context.load(state, text);
     if (handle == 0) break;
     zareva_close(context.thread, handle);
   }
@@ -105,11 +106,12 @@ bool generate(benchmark::State& state, const CApiContext& context, std::int64_t 
 
 void BM_ScalaFirstCall(benchmark::State& state) {
   CApiContext context;
+  const std::string& text = shapedText(state);
   std::size_t bytes = 0;
   std::int64_t peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const std::int64_t handle = context.load(state, shapedText(state));
+    const std::int64_t handle = context.load(state, text);
     if (handle == 0) break;
     zareva::bench::startCounting();
     state.ResumeTiming();
