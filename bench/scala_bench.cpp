@@ -5,8 +5,8 @@
 // The shaped schemas: "tree N" (class i is_a class (i-1)/2, slot usage in every fifth class, an
 // enum attribute in every fourth) and "chain N" (one is_a chain, so that class i has 4(i+1)
 // induced slots and the output grows as N^2). Their first call generates from a fresh load, their
-// second from a view whose derived members the first call computed; the first call also reports
-// its peak of bytes held over the load, beside the size of its output.
+// second from a view whose derived members the first call computed; the peaks of bytes held over
+// the load in both are set beside the size of the output.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,25 +108,47 @@ void BM_ScalaFirstCall(benchmark::State& state) {
   CApiContext context;
   const std::string& text = shapedText(state);
   std::size_t bytes = 0;
-  std::int64_t peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const std::int64_t handle = context.load(state, text);
     if (handle == 0) break;
-    zareva::bench::startCounting();
     state.ResumeTiming();
     const bool ok = generate(state, context, handle, bytes);
     state.PauseTiming();
-    peak = zareva::bench::stopCounting().peakBytes;
     zareva_close(context.thread, handle);
     state.ResumeTiming();
     if (!ok) break;
   }
   state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
-  state.counters["peak_per_output"] = bytes > 0 ? static_cast<double>(peak) / static_cast<double>(bytes) : 0;
 }
 BENCHMARK(BM_ScalaFirstCall)->Apply(shapes);
+
+// The peak of bytes held over the load during the first call and during the second, beside the
+// output: the second shows the generator's own, with the views' derived members already made.
+void BM_ScalaPeakMemory(benchmark::State& state) {
+  CApiContext context;
+  const std::string& text = shapedText(state);
+  std::size_t bytes = 0;
+  std::int64_t first = 0;
+  std::int64_t second = 0;
+  for (auto _ : state) {
+    const std::int64_t handle = context.load(state, text);
+    if (handle == 0) break;
+    zareva::bench::startCounting();
+    bool ok = generate(state, context, handle, bytes);
+    first = zareva::bench::stopCounting().peakBytes;
+    zareva::bench::startCounting();
+    ok = ok && generate(state, context, handle, bytes);
+    second = zareva::bench::stopCounting().peakBytes;
+    zareva_close(context.thread, handle);
+    if (!ok) break;
+  }
+  const auto perOutput = [&](std::int64_t peak) { return static_cast<double>(peak) / static_cast<double>(bytes); };
+  state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["first_peak_per_output"] = bytes > 0 ? perOutput(first) : 0;
+  state.counters["second_peak_per_output"] = bytes > 0 ? perOutput(second) : 0;
+}
+BENCHMARK(BM_ScalaPeakMemory)->Apply(shapes)->Iterations(1);
 
 void BM_ScalaSecondCall(benchmark::State& state) {
   CApiContext context;
