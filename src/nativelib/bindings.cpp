@@ -14,7 +14,9 @@ class FileMapSink final : public generator::util::FileSink {
   explicit FileMapSink(text::JsonWriter& writer) : writer_(writer) {}
 
   void file(std::string_view name, std::string_view text) override {
-    if (!names_.emplace(name).second) throw runtime::RuntimeFailure("two generated files are named " + std::string(name));
+    if (!names_.emplace(name).second) {
+      throw runtime::RuntimeFailure("two generated files are named " + std::string(name));
+    }
     writer_.key(name);
     writer_.stringValue(text);
   }

@@ -127,7 +127,8 @@ std::uint32_t trailUnit(char32_t cp) { return 0xDC00 + ((cp - 0x10000) & 0x3FF);
 int compareUtf16(std::string_view a, std::string_view b) {
   // Equal bytes decode alike up to the last ASCII character before the first difference, which
   // no sequence before it can take in.
-  std::size_t common = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first;
+  auto common = static_cast<std::size_t>(differ - a.begin());
   while (common > 0 && static_cast<unsigned char>(a[common - 1]) >= 0x80) --common;
   std::size_t i = common, j = common;
   while (i < a.size() && j < b.size()) {

@@ -66,7 +66,7 @@ TypedDefault designatorDefault(const AttributeView& attribute, const ClassView& 
 
 // The key annotation and rank of a slot in its class's dictionary form.
 std::pair<std::optional<std::string_view>, std::int32_t> keyAndRank(const metamodel::SlotDefinitionImpl& slot,
-                                                               const schemaview::CollectionForm& form) {
+                                                                    const schemaview::CollectionForm& form) {
   if (const auto* dict = form.dictForm()) {
     if (slot.name() == dict->key()) return {"@id", -2};
     if (dict->isSimple() && slot.name() == *dict->value()) return {"@value", -1};

@@ -85,7 +85,8 @@ class Run {
     std::vector<ScalaField> fields;
     fields.reserve(cls.attributeViews().size());
     for (const auto& [name, attribute] : cls.attributeViews()) {
-      ScalaField& field = fields.emplace_back(makeScalaField(names_, *attribute, cls.collectionForm(), cls, options_, false));
+      ScalaField& field =
+          fields.emplace_back(makeScalaField(names_, *attribute, cls.collectionForm(), cls, options_, false));
       if (own.contains(field.name)) field.doc = slotDoc(attribute->slotView(), options_);
     }
     const std::string& name = names_.type(d.name(), "class");

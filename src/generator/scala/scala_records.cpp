@@ -29,7 +29,9 @@ std::string_view caseName(CombineFunction::Kind kind) {
 }  // namespace
 
 void Annotations::push_back(std::string_view text) {
-  if (size_ == texts_.size()) throw runtime::InvalidArgument("requirement failed: a field has at most four annotations");
+  if (size_ == texts_.size()) {
+    throw runtime::InvalidArgument("requirement failed: a field has at most four annotations");
+  }
   texts_[size_++] = text;
 }
 
