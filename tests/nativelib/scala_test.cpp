@@ -198,6 +198,14 @@ TEST_F(Scala, HostileTextsKeepTheSourceWhole) {
   expectGoldens(files, "hostile", true);
 }
 
+// Every word that the pinned Scala parser refuses as an identifier, as a field, a member, a merge
+// argument, a path step and a type's base (the goldens go through that parser in tests/external).
+TEST_F(Scala, KeywordsStandBackquotedWhereverAnIdentifierStands) {
+  const Files files = parseFileMap(scalaOf(readFile(kData / "keywords.yaml")));
+  ASSERT_EQ(files.size(), 2u);
+  expectGoldens(files, "keywords", true);
+}
+
 struct Written {
   std::string name;
   std::string yaml;  // after the schema's id and name; the types are imported unless it imports
