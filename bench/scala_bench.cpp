@@ -2,9 +2,8 @@
 // metamodel (imported by a small root) and a generated schema of 6000 classes. The load of each
 // is its own benchmark, so that the closing note can give the ratio of the two.
 //
-// The shaped schemas: "tree N" (class i is_a class (i-1)/2, slot usage in every fifth class, an
-// enum attribute in every fourth) and "chain N" (one is_a chain, so that class i has 4(i+1)
-// induced slots and the output grows as N^2). Their first call generates from a fresh load, their
+// The shaped schemas of support/shape_schemas.h: "tree N" and "chain N" (one is_a chain, so that
+// the output grows as N^2). Their first call generates from a fresh load, their
 // second from a view whose derived members the first call computed; the peaks of bytes held over
 // the load in both are set beside the size of the output.
 #include <benchmark/benchmark.h>
@@ -16,12 +15,14 @@
 
 #include "support/allocation_counter.h"
 #include "support/c_api_context.h"
+#include "support/shape_schemas.h"
 #include "zareva/zareva.h"
 
 namespace {
 
 using zareva::bench::CApiContext;
 using zareva::bench::exportBenchmark;
+using zareva::bench::shapeSchema;
 
 BENCHMARK(zareva::bench::loadStringBenchmark)
     ->Name("BM_LoadString")
@@ -32,44 +33,10 @@ BENCHMARK(BM_Scala)->Arg(0)->Arg(1)->ArgName("generated")->Unit(benchmark::kMill
 
 enum Shape { kTree = 0, kChain = 1 };
 
-// Every class has a description and four attributes (string or integer, the fourth multivalued).
-std::string shapedSchema(Shape shape, int n) {
-  const int enums = std::max(1, n / 10);
-  std::string s = "id: https://example.org/big\nname: big\ndefault_range: string\nimports:\n  - zareva:types\n"
-                  "classes:\n";
-  for (int i = 0; i < n; ++i) {
-    const std::string c = std::to_string(i);
-    const std::string parent = std::to_string(shape == kTree ? (i - 1) / 2 : i - 1);
-    s += "  Class" + c + ":\n    description: A class number " + c + " with some words in it\n";
-    if (i > 0) s += "    is_a: Class" + parent + "\n";
-    if (i == 0 && shape == kChain) s += "    tree_root: true\n";
-    if (shape == kTree && i > 0 && i % 5 == 0) {
-      s += "    slot_usage:\n      attr_" + parent + "_0:\n        description: Refined in class " + c +
-           "\n        required: true\n";
-    }
-    s += "    attributes:\n";
-    for (int j = 0; j < 4; ++j) {
-      s += "      attr_" + c + "_" + std::to_string(j) + ":\n        range: " + (j % 2 ? "integer" : "string") +
-           "\n        multivalued: " + (j == 3 ? "true" : "false") + "\n";
-    }
-    if (shape == kTree && i % 4 == 0) {
-      s += "      kind_" + c + ":\n        range: Kind" + std::to_string(i % enums) + "\n";
-    }
-  }
-  if (shape == kTree) {
-    s += "enums:\n";
-    for (int e = 0; e < enums; ++e) {
-      s += "  Kind" + std::to_string(e) + ":\n    permissible_values:\n";
-      for (int v = 0; v < 5; ++v) s += "      v" + std::to_string(v) + ":\n";
-    }
-  }
-  return s;
-}
-
 const std::string& shapedText(const benchmark::State& state) {
-  static const std::string tree6000 = shapedSchema(kTree, 6000);
-  static const std::string tree30000 = shapedSchema(kTree, 30000);
-  static const std::string chain1000 = shapedSchema(kChain, 1000);
+  static const std::string tree6000 = shapeSchema(zareva::bench::Shape::tree, 6000).text;
+  static const std::string tree30000 = shapeSchema(zareva::bench::Shape::tree, 30000).text;
+  static const std::string chain1000 = shapeSchema(zareva::bench::Shape::chain, 1000).text;
   if (state.range(0) == kChain) return chain1000;
   return state.range(1) == 6000 ? tree6000 : tree30000;
 }
