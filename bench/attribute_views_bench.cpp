@@ -2,7 +2,9 @@
 // the view: for the metamodel ("zareva:meta") and for a generated schema of 6000 classes with
 // mixins and slot usage. Views are computed once per view, so each round loads anew and only the
 // views are timed in the *Views benchmarks. Also a ladder of 30 diamonds with slot usage at its
-// top, whose induced slots a walk without its memo could not finish.
+// top, whose induced slots a walk without its memo could not finish. And the induced slots and
+// attribute views of the tree and chain hierarchies: the time of all of them, the bytes they hold
+// and the allocations they make per induced slot, and their memory beside the load's own.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,7 +18,9 @@
 #include "schemaview/importer.h"
 #include "schemaview/loader.h"
 #include "schemaview/schema_view.h"
+#include "support/allocation_counter.h"
 #include "support/generated_schema.h"
+#include "support/hierarchy_schemas.h"
 
 namespace {
 
@@ -146,6 +150,63 @@ void BM_InducedSlotsOfDiamondLadder30(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_InducedSlotsOfDiamondLadder30)->Unit(benchmark::kMicrosecond);
+
+// Arguments: 1 for the tree, 0 for the chain; the number of classes.
+const std::string& hierarchy(const benchmark::State& state) {
+  static std::string texts[2][2];
+  const bool tree = state.range(0) != 0;
+  std::string& text = texts[tree][state.range(1) > 1000];
+  if (text.empty()) text = zareva::bench::hierarchySchema(tree, static_cast<int>(state.range(1)));
+  return text;
+}
+
+View loadImportingTypes(const std::string& text) {
+  return viewOf(zareva::schemaview::loadSchemaViewFromString(
+      zareva::schemaview::FileSystemImporter::instance(), text));
+}
+
+std::size_t allInducedSlots(const SchemaView& sv) {
+  std::size_t n = 0;
+  for (const auto& [name, cls] : sv.classes()) n += cls->derivedAttributes().size();
+  return n;
+}
+
+void BM_InducedSlotsOfHierarchy(benchmark::State& state) {
+  const std::string& text = hierarchy(state);
+  std::size_t slots = 0;
+  onFreshViews(state, [&] { return loadImportingTypes(text); },
+               [&](const SchemaView& sv) { slots = allInducedSlots(sv); });
+  state.counters["induced"] = static_cast<double>(slots);
+}
+
+// Held bytes and allocations of every class's induced slots and attribute views, per induced
+// slot, and what they hold beside what the load holds.
+void BM_ViewMemoryOfHierarchy(benchmark::State& state) {
+  using namespace zareva::bench;
+  const std::string& text = hierarchy(state);
+  AllocationFigures load, views;
+  std::size_t slots = 0;
+  for (auto _ : state) {
+    startCounting();
+    View sv = loadImportingTypes(text);
+    load = stopCounting();
+    startCounting();
+    slots = allInducedSlots(*sv);
+    allAttributeViews(*sv);
+    views = stopCounting();
+  }
+  const double n = static_cast<double>(slots);
+  state.counters["induced"] = n;
+  state.counters["bytes/induced"] = static_cast<double>(views.heldBytes) / n;
+  state.counters["allocs/induced"] = static_cast<double>(views.allocations) / n;
+  state.counters["views/load"] = static_cast<double>(views.heldBytes) / static_cast<double>(load.heldBytes);
+}
+
+void hierarchies(benchmark::internal::Benchmark* b) {
+  b->Args({1, 6000})->Args({0, 1000})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_InducedSlotsOfHierarchy)->Apply(hierarchies);
+BENCHMARK(BM_ViewMemoryOfHierarchy)->Apply(hierarchies)->Iterations(1);
 
 }  // namespace
 

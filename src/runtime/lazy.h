@@ -53,6 +53,8 @@ class Lazy {
   }
 
   bool ready() const { return state_.load(std::memory_order_acquire) == kReady; }
+  // The value; only once ready() has returned true.
+  const T& value() const { return *value_; }
 
  private:
   static constexpr std::uint8_t kEmpty = 0, kBusy = 1, kReady = 2;

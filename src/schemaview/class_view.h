@@ -72,13 +72,18 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   struct InducedSlots {
     NameIndex<SlotView> slots;
     const SlotView* identifier = nullptr;
+    // By position in `slots`: whether a slot_usage entry or an attribute of this class or an
+    // ancestor names the slot, so that a subclass knows which slots it can take as they are.
+    std::vector<bool> mentioned;
+    // Names that slot_usage entries along the ancestry give but no class induces, sorted.
+    std::vector<std::string_view> usageOnly;
+    bool mentions(std::string_view name) const;
   };
+  struct Derivation;
   const InducedSlots& inducedSlots() const;
-  // `ownerPrefix` is the owner's default prefix URI.
-  std::shared_ptr<const SlotView> derivedSlot(SlotUsageWalk& usage, const std::string& name,
-                                              const ElementView& owner,
-                                              std::string_view ownerPrefix) const;
-  bool isSlotFromAttributes(const std::string& name) const;
+  // The ancestors whose induced slots are not computed yet, each after its parents.
+  std::vector<const ClassView*> pendingAncestors() const;
+  InducedSlots computeInducedSlots() const;
   std::shared_ptr<const AttributeView> attributeView(const std::shared_ptr<const SlotView>& slot) const;
 
   runtime::Lazy<std::vector<const ClassView*>> parents_;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "metamodel/records.h"
@@ -130,8 +131,15 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   // followed by the form-encoded name.
   static runtime::UriOrCurie uri(const std::optional<runtime::UriOrCurie>& slotUri,
                                  std::string_view name, std::string_view ownerPrefix);
+  // Of a schema-level slot: the induced slot that every class listing it has when no class
+  // along its ancestry names it in slot_usage or attributes; one view shared by all of them.
+  template <class Make>
+  const std::shared_ptr<const SlotView>& unrefinedInduced(Make&& make) const {
+    return unrefinedInduced_.get(std::forward<Make>(make));
+  }
 
  private:
+  runtime::Lazy<std::shared_ptr<const SlotView>> unrefinedInduced_;
   runtime::Lazy<std::vector<const SlotView*>> parents_;
   runtime::Lazy<std::vector<const SlotView*>> ancestorsWithSelf_;
 };

@@ -43,12 +43,25 @@ bool anyIdentifyingDefinition(const SchemaView& view) {
   return false;
 }
 
+// Whether the induced slots of some class fail on a slots entry that names no schema-level slot.
+// A class fails on such an entry of its own unless it also declares the name as an attribute; an
+// ancestor's entry that the class's walk reaches before the name is induced fails the ancestor.
+bool anyUnknownSlotReference(const SchemaView& view) {
+  for (const auto& [name, cls] : view.classes())
+    for (const auto& slot : cls->inner().slots())
+      if (!view.slotDefinitions().contains(slot.name()) &&
+          cls->inner().attributes().find(slot.name()) == nullptr)
+        return true;
+  return false;
+}
+
 }  // namespace
 
 const Issues& SchemaValidator::identifierAndKey() const {
   return identifierAndKey_.get([&] {
     Issues out;
-    if (!anyIdentifyingDefinition(*view_)) return out;
+    // Skipped only where computing them could find nothing and fail on nothing.
+    if (!anyIdentifyingDefinition(*view_) && !anyUnknownSlotReference(*view_)) return out;
     for (const auto& [name, cls] : view_->classes()) {
       std::vector<const metamodel::SlotDefinitionImpl*> identifying;
       for (const auto& [slotName, slot] : cls->derivedAttributes())

@@ -77,6 +77,7 @@ class NamePositions {
 template <class V>
 class NameIndex {
  public:
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
   using Ptr = std::shared_ptr<const V>;
   using Entry = std::pair<std::string, Ptr>;
   using const_iterator = typename std::vector<Entry>::const_iterator;
@@ -99,25 +100,39 @@ class NameIndex {
     bool contains(std::string_view name) const {
       return positions_.find(name, nameOf(entries_)) != NamePositions::kNone;
     }
+    // The insertion position of `name`, or kAbsent.
+    std::size_t indexOf(std::string_view name) const { return position(positions_.find(name, nameOf(entries_))); }
+    void reserve(std::size_t names) {
+      entries_.reserve(names);
+      positions_.reserve(names);
+    }
+    // Replaces the view of the entry inserted at `at`.
+    void set(std::size_t at, Ptr view) { entries_[at].second = std::move(view); }
+    const Entry& operator[](std::size_t at) const { return entries_[at]; }
     std::size_t size() const { return entries_.size(); }
 
-    NameIndex build() && {
+    // `order`, when given, receives the insertion position of each entry in iteration order.
+    NameIndex build(std::vector<std::size_t>* order = nullptr) && {
       constexpr std::size_t kSmallMapLimit = 4;
+      std::vector<std::size_t> trie;
       if (alwaysHashTrie_ || entries_.size() > kSmallMapLimit) {
         std::vector<std::string_view> names;
         names.reserve(entries_.size());
         for (const auto& e : entries_) names.push_back(e.first);
-        const std::vector<std::size_t> order = hashTrieOrder(names);
+        trie = hashTrieOrder(names);
         std::vector<Entry> ordered;
         ordered.reserve(entries_.size());
         std::vector<std::uint32_t> renumbered(entries_.size());
-        for (std::size_t i : order) {
+        for (std::size_t i : trie) {
           renumbered[i] = static_cast<std::uint32_t>(ordered.size());
           ordered.push_back(std::move(entries_[i]));
         }
         entries_ = std::move(ordered);
         positions_.renumber(renumbered);
+      } else {
+        for (std::size_t i = 0; i < entries_.size(); ++i) trie.push_back(i);
       }
+      if (order) *order = std::move(trie);
       return NameIndex(std::move(entries_), std::move(positions_));
     }
 
@@ -143,6 +158,9 @@ class NameIndex {
     throw runtime::NoSuchElement("key not found: " + std::string(name));
   }
   bool contains(std::string_view name) const { return findShared(name) != nullptr; }
+  // The iteration position of `name`, or kAbsent.
+  std::size_t indexOf(std::string_view name) const { return position(positions_.find(name, nameOf(entries_))); }
+  const Entry& operator[](std::size_t at) const { return entries_[at]; }
   // The index of the same names, in the same order, each with view(its own entry's view).
   template <class U, class F>
   NameIndex<U> mapped(F&& view) const {
@@ -157,6 +175,9 @@ class NameIndex {
   const_iterator end() const { return entries_.end(); }
 
  private:
+  static std::size_t position(std::uint32_t found) {
+    return found == NamePositions::kNone ? kAbsent : found;
+  }
   static auto nameOf(const std::vector<Entry>& entries) {
     return [&entries](std::uint32_t i) -> std::string_view { return entries[i].first; };
   }

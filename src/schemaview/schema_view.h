@@ -23,6 +23,7 @@
 #include "runtime/lazy.h"
 #include "runtime/prefix_resolver.h"
 #include "runtime/reference.h"
+#include "schemaview/class_graph.h"
 #include "schemaview/class_view.h"
 #include "schemaview/element_view.h"
 #include "schemaview/name_index.h"
@@ -76,6 +77,9 @@ class SchemaView final : public runtime::ReferenceResolver {
   metamodel::Nested<metamodel::SlotDefinitionImpl> applySlotUsage(
       metamodel::Nested<metamodel::SlotDefinitionImpl> accumulated, const std::string& slotName,
       const metamodel::ClassDefinitionImpl& cls) const;
+  // Cycles and the induced-slot count of the class hierarchy.
+  const ClassGraph& classGraph() const;
+
   // The first class in index order that the root schema defines with tree_root set; or none.
   const ClassView* treeRoot() const;
   TreeRootChoice treeRootWithOverride(const std::optional<std::string>& className) const;
@@ -97,6 +101,7 @@ class SchemaView final : public runtime::ReferenceResolver {
   runtime::Lazy<NameIndex<SubsetView>> subsets_;
   runtime::Lazy<NameIndex<ElementView>> elements_;
   runtime::Lazy<PrefixResolverMap> prefixResolvers_;
+  runtime::Lazy<ClassGraph> classGraph_;
 };
 
 }  // namespace zareva::schemaview

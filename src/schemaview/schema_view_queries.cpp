@@ -17,6 +17,10 @@ Nested<SlotDefinitionImpl> SchemaView::applySlotUsage(Nested<SlotDefinitionImpl>
   return SlotUsageWalk(*this, cls).apply(std::move(accumulated), slotName);
 }
 
+const ClassGraph& SchemaView::classGraph() const {
+  return classGraph_.get([&] { return ClassGraph(classes()); });
+}
+
 const ClassView* SchemaView::treeRoot() const {
   const auto& rootSchema = root();
   for (const auto& [name, view] : classes()) {

@@ -133,57 +133,6 @@ std::vector<char> SlotUsageWalk::onOnePath(const std::vector<std::size_t>& start
   return one;
 }
 
-// Tarjan's strongly connected components, on an explicit stack.
-std::vector<char> SlotUsageWalk::onCycles(const PositionLists& parents) {
-  constexpr std::size_t kUnseen = static_cast<std::size_t>(-1);
-  struct Frame {
-    std::size_t at, done;
-  };
-  const std::size_t n = parents.size();
-  std::vector<std::size_t> order(n, kUnseen), low(n);
-  std::vector<char> onStack(n, 0), cyclic(n, 0);
-  std::vector<std::size_t> component;
-  std::vector<Frame> frames;
-  std::size_t opened = 0;
-  auto open = [&](std::size_t v) {
-    order[v] = low[v] = opened++;
-    onStack[v] = 1;
-    component.push_back(v);
-    frames.push_back({v, 0});
-  };
-  for (std::size_t s = 0; s < n; ++s) {
-    if (order[s] != kUnseen) continue;
-    open(s);
-    while (!frames.empty()) {
-      Frame& f = frames.back();
-      const auto next = parents[f.at];
-      if (f.done < next.size()) {
-        const std::size_t w = next[f.done++];
-        if (w == f.at) cyclic[w] = 1;
-        if (order[w] == kUnseen)
-          open(w);
-        else if (onStack[w])
-          low[f.at] = std::min(low[f.at], order[w]);
-        continue;
-      }
-      const std::size_t v = f.at;
-      frames.pop_back();
-      if (low[v] == order[v]) {
-        const bool several = component.back() != v;
-        std::size_t w;
-        do {
-          w = component.back();
-          component.pop_back();
-          onStack[w] = 0;
-          if (several) cyclic[w] = 1;
-        } while (w != v);
-      }
-      if (!frames.empty()) low[frames.back().at] = std::min(low[frames.back().at], low[v]);
-    }
-  }
-  return cyclic;
-}
-
 SlotUsageWalk::~SlotUsageWalk() = default;
 
 void SlotUsageWalk::markMentioning(std::string_view slotName) {

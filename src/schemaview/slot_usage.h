@@ -22,6 +22,7 @@
 
 #include "metamodel/records.h"
 #include "metamodel/slot_merge.h"
+#include "schemaview/class_graph.h"
 
 namespace zareva::schemaview {
 
@@ -50,21 +51,9 @@ class SlotUsageWalk {
  private:
   struct Frame;
   struct Scratch;
-  // One list of positions (in reachable_) per reachable class, all in one block.
-  struct PositionLists {
-    std::vector<std::size_t> begin{0};  // list i is items[begin[i], begin[i + 1])
-    std::vector<std::size_t> items;
-    std::size_t size() const { return begin.size() - 1; }
-    std::span<const std::size_t> operator[](std::size_t i) const {
-      return std::span(items).subspan(begin[i], begin[i + 1] - begin[i]);
-    }
-  };
   // Position of the start class's own frame, which no class of reachable_ has.
   static constexpr std::size_t kStart = static_cast<std::size_t>(-1);
 
-  // The positions that lie on a cycle of parent links: in a strongly connected component of
-  // two or more, or their own parent.
-  static std::vector<char> onCycles(const PositionLists& parents);
   // The positions that have exactly one path of links from the start class.
   static std::vector<char> onOnePath(const std::vector<std::size_t>& startParents,
                                      const PositionLists& children);
@@ -76,6 +65,7 @@ class SlotUsageWalk {
   // Every class the walk can enter; the walk knows them by their position here.
   std::vector<const ClassView*> reachable_;
   std::vector<std::size_t> startParents_;
+  // By position in reachable_.
   PositionLists parents_, children_;
   // (slot name, position) for every class whose slot_usage or attributes name the slot, by name.
   std::vector<std::pair<std::string_view, std::size_t>> mentions_;

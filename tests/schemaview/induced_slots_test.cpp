@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "metamodel/slot_merge.h"
 #include "schemaview/class_view.h"
+#include "schemaview/schema_view.h"
+#include "schemaview/slot_usage.h"
 
 namespace zareva::schemaview {
 namespace {
@@ -230,6 +235,127 @@ classes:
   EXPECT_TRUE(u.isCurie());
   EXPECT_EQ(u.original(), "ex:u");
   EXPECT_EQ(slots.at("has part").inner().slotUri()->original(), "https://example.org/ex/has+part");
+}
+
+
+
+using metamodel::Nested;
+using metamodel::SlotDefinitionImpl;
+
+// The induced record of `name` in `cls` straight from its definition: the slot usage walk from
+// the class itself, then the schema-level slot and its ancestors unless an attribute along the
+// ancestry declares the name.
+SlotDefinitionImpl definedRecord(const ClassView& cls, const std::string& name, const std::string& prefix) {
+  const SchemaView& sv = cls.sv();
+  Nested<SlotDefinitionImpl> s = sv.applySlotUsage(
+      std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "blank"})), name, cls.inner());
+  bool fromAttributes = false;
+  for (const ClassView* a : cls.ancestorsWithSelf())
+    fromAttributes = fromAttributes || a->inner().attributes().find(name) != nullptr;
+  if (const SlotView* global = sv.slotDefinitions().find(name); global && !fromAttributes) {
+    const auto& ancestors = global->ancestorsWithSelf();
+    s = metamodel::combineWith(s, ancestors.front()->inner(), keepFirstRange());
+    for (std::size_t i = 1; i < ancestors.size(); ++i)
+      s = metamodel::combineInherited(s, ancestors[i]->inner(), keepFirstRange());
+  }
+  using Id = SlotDefinitionImpl::Id;
+  return metamodel::withFields<Id::name, Id::slotUri, Id::required, Id::inlined>(
+      *s, name, std::optional(SlotView::uri(s->slotUri(), name, prefix)),
+      s->required() || s->key() || s->identifier(), s->inlined() || s->inlinedAsList());
+}
+
+// Diamonds, a mixin named twice, slot usage of a slot that only a subclass induces, an owner that
+// differs from the parent's, a cycle, and refinements along a chain.
+const char* const kHierarchies = R"(
+slots:
+  t: {description: schema level t}
+  u: {range: string}
+  w: {description: schema level w}
+  g: {todos: [global]}
+classes:
+  B:
+    attributes:
+      s: {todos: [b]}
+  C:
+    is_a: B
+    slot_usage:
+      s: {todos: [c]}
+  D:
+    is_a: B
+    mixins: [C]
+  N:
+    slot_usage:
+      t: {todos: [n]}
+  M:
+    is_a: N
+    slot_usage:
+      t: {todos: [m]}
+  E:
+    mixins: [M, M]
+    slots: [t, g]
+  P:
+    slot_usage:
+      u: {description: from P}
+  Q:
+    is_a: P
+    slots: [u, g]
+  X:
+    attributes:
+      w: {description: X's w}
+  Y:
+    slots: [w]
+  Z:
+    is_a: X
+    mixins: [Y]
+  K1:
+    is_a: K2
+    attributes:
+      k1: {todos: [k1]}
+    slot_usage:
+      k2: {todos: [from k1]}
+  K2:
+    is_a: K1
+    attributes:
+      k2: {todos: [k2]}
+  K3:
+    is_a: K1
+  R0:
+    attributes:
+      r: {todos: ["0"]}
+      plain: {}
+  R1:
+    is_a: R0
+    slot_usage:
+      r: {todos: ["1"]}
+  R2:
+    is_a: R1
+)";
+
+TEST(InducedSlots, EveryRecordAsItsDefinitionGivesIt) {
+  auto sv = load(std::string(kHeader) + kHierarchies);
+  // Asked from the leaves first, so that the ancestors are derived on their way.
+  for (const char* leaf : {"D", "E", "Q", "Z", "K3", "R2"}) sv->classes().at(leaf).derivedAttributes();
+  for (const auto& [className, cls] : sv->classes())
+    for (const auto& [name, slot] : cls->derivedAttributes()) {
+      SCOPED_TRACE(className + "." + name);
+      EXPECT_EQ(slot->inner(), definedRecord(*cls, name, "https://example.org/ex/"));
+    }
+  EXPECT_EQ(sv->classes().at("E").derivedAttributes().at("t").inner().todos().items(),
+            (std::vector<std::string>{"m", "n", "m", "n"}));
+  EXPECT_EQ(description(sv->classes().at("Q").derivedAttributes().at("u")), "from P");
+}
+
+TEST(InducedSlots, ASlotNothingBelowRefinesIsOneView) {
+  auto sv = load(std::string(kHeader) + kHierarchies);
+  auto slotOf = [&](const char* cls, const char* name) {
+    return &sv->classes().at(cls).derivedAttributes().at(name);
+  };
+  EXPECT_EQ(slotOf("R2", "plain"), slotOf("R0", "plain"));
+  EXPECT_EQ(slotOf("R2", "r"), slotOf("R1", "r"));
+  EXPECT_NE(slotOf("R1", "r"), slotOf("R0", "r"));
+  // A schema-level slot that no class refines: one view wherever it is listed.
+  EXPECT_EQ(slotOf("E", "g"), slotOf("Q", "g"));
+  EXPECT_NE(slotOf("D", "s"), slotOf("C", "s"));
 }
 
 }  // namespace
