@@ -260,6 +260,10 @@ ZAREVA_API char *zareva_lint(zareva_thread *thread, int64_t handle, const char *
  * already closed", before the options are read. Nothing of a failed document is returned. A
  * call that runs out of memory fails with an error text starting "out of memory" and leaves
  * the handle usable. Concurrent calls, also on one handle, are safe.
+ * Every document derives the classes' induced slots: a schema whose classes together have more
+ * than 10000000 (each class counting the attributes and slots of itself and its ancestors) is
+ * refused with "Too many induced slots: ..." naming the count, before any work; the handle stays
+ * usable. A load meets the same refusal when the schema has an identifier or key slot.
  */
 
 /* The RDF Schema vocabulary of the schema: an rdfs:Class per class and enumeration IRI, an

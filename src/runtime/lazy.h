@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -69,6 +70,35 @@ class Lazy {
 
   mutable std::atomic<std::uint8_t> state_{kEmpty};
   mutable std::optional<T> value_;
+};
+
+// Compute-once members that few readers ask for, kept out of the value until one does: the
+// value holds one pointer, and the first reader makes the T (default-constructed) that holds
+// them. Two first readers may both make one; one of them is kept.
+//
+//   struct Rare { Lazy<std::string> text; };
+//   LazyBox<Rare> rare_;
+//   const std::string& text() const { return rare_.get().text.get([&] { return render(); }); }
+template <class T>
+class LazyBox {
+ public:
+  LazyBox() = default;
+  // A copy starts empty, as a copied Lazy does.
+  LazyBox(const LazyBox&) {}
+  LazyBox& operator=(const LazyBox&) { return *this; }
+  ~LazyBox() { delete box_.load(std::memory_order_acquire); }
+
+  T& get() const {
+    T* box = box_.load(std::memory_order_acquire);
+    if (box != nullptr) return *box;
+    auto fresh = std::make_unique<T>();
+    if (box_.compare_exchange_strong(box, fresh.get(), std::memory_order_acq_rel, std::memory_order_acquire))
+      return *fresh.release();
+    return *box;
+  }
+
+ private:
+  mutable std::atomic<T*> box_{nullptr};
 };
 
 }  // namespace zareva::runtime

@@ -138,11 +138,8 @@ class ClassInlineAttributeView final : public AttributeView, public ClassAttribu
 class ClassReferenceAttributeView final : public AttributeView, public ClassAttributeView {
  public:
   ClassReferenceAttributeView(const SlotView& slot, const ClassView& definingClass,
-                              const ClassView& classView,
-                              std::shared_ptr<const TypeAttributeView> identifierView)
-      : AttributeView(slot, definingClass),
-        classView_(&classView),
-        identifierView_(std::move(identifierView)) {}
+                              const ClassView& classView, const TypeAttributeView& identifierView)
+      : AttributeView(slot, definingClass), classView_(&classView), identifierView_(&identifierView) {}
   std::string_view typeName() const override { return "ClassReferenceAttributeView"; }
   const ClassView& classView() const override { return *classView_; }
   // The range class's identifier view: the type that references are written with.
@@ -155,7 +152,8 @@ class ClassReferenceAttributeView final : public AttributeView, public ClassAttr
 
  private:
   const ClassView* classView_;
-  std::shared_ptr<const TypeAttributeView> identifierView_;
+  // Held by the range class, which lives as long as this view's class.
+  const TypeAttributeView* identifierView_;
 };
 
 }  // namespace zareva::schemaview

@@ -84,7 +84,6 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   // The ancestors whose induced slots are not computed yet, each after its parents.
   std::vector<const ClassView*> pendingAncestors() const;
   InducedSlots computeInducedSlots() const;
-  std::shared_ptr<const AttributeView> attributeView(const std::shared_ptr<const SlotView>& slot) const;
 
   runtime::Lazy<std::vector<const ClassView*>> parents_;
   runtime::Lazy<std::vector<const ClassView*>> ancestorsWithSelf_;

@@ -15,11 +15,12 @@ std::string ElementView::defaultPrefixUri() const {
 }
 
 const runtime::BasicPrefixResolver& ElementView::definingPrefixResolver() const {
-  return *definingPrefixResolver_.get([&] { return &sv().prefixResolver(definingSchema().id()); });
+  return *derived_.get().definingPrefixResolver.get(
+      [&] { return &sv().prefixResolver(definingSchema().id()); });
 }
 
 const std::string& ElementView::uriStr() const {
-  return uriStr_.get([&] {
+  return derived_.get().uriStr.get([&] {
     const auto& resolver = definingPrefixResolver();
     return uriOrCurie().uri(resolver);
   });
@@ -31,11 +32,11 @@ UriOrCurie SlotView::uriOrCurie() const {
 }
 
 const std::vector<const SlotView*>& SlotView::parents() const {
-  return parents_.get([&] { return namedParents(inner(), sv().slotDefinitions()); });
+  return derived_.get().parents.get([&] { return namedParents(inner(), sv().slotDefinitions()); });
 }
 
 const std::vector<const SlotView*>& SlotView::ancestorsWithSelf() const {
-  return ancestorsWithSelf_.get([&] { return selfAndAncestors(this); });
+  return derived_.get().ancestorsWithSelf.get([&] { return selfAndAncestors(this); });
 }
 
 metamodel::Ref<metamodel::ref::Element> SlotView::derivedRange() const {

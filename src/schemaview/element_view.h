@@ -62,10 +62,14 @@ class ElementView {
   virtual bool sameValue(const ElementView& other) const = 0;
 
  private:
+  struct Derived {
+    runtime::Lazy<const runtime::BasicPrefixResolver*> definingPrefixResolver;
+    runtime::Lazy<std::string> uriStr;
+  };
   const metamodel::SchemaDefinitionImpl* definingSchema_;
   const SchemaView* sv_;
-  runtime::Lazy<const runtime::BasicPrefixResolver*> definingPrefixResolver_;
-  runtime::Lazy<std::string> uriStr_;
+  // Most induced slots never have their URI asked for: a pointer until one is.
+  runtime::LazyBox<Derived> derived_;
 };
 
 // The shared frame of the five views over one record type.
@@ -135,13 +139,17 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   // along its ancestry names it in slot_usage or attributes; one view shared by all of them.
   template <class Make>
   const std::shared_ptr<const SlotView>& unrefinedInduced(Make&& make) const {
-    return unrefinedInduced_.get(std::forward<Make>(make));
+    return derived_.get().unrefinedInduced.get(std::forward<Make>(make));
   }
 
  private:
-  runtime::Lazy<std::shared_ptr<const SlotView>> unrefinedInduced_;
-  runtime::Lazy<std::vector<const SlotView*>> parents_;
-  runtime::Lazy<std::vector<const SlotView*>> ancestorsWithSelf_;
+  // Read of schema-level slots only; an induced slot holds a pointer.
+  struct Derived {
+    runtime::Lazy<std::shared_ptr<const SlotView>> unrefinedInduced;
+    runtime::Lazy<std::vector<const SlotView*>> parents;
+    runtime::Lazy<std::vector<const SlotView*>> ancestorsWithSelf;
+  };
+  runtime::LazyBox<Derived> derived_;
 };
 
 class TypeView final : public DefinitionView<metamodel::TypeDefinitionImpl> {

@@ -121,7 +121,7 @@ std::vector<const ClassView*> ClassView::pendingAncestors() const {
 
 ClassView::InducedSlots ClassView::computeInducedSlots() const {
   const SchemaView& schemaView = sv();
-  // The first occurrence of a name fixes its place and its owner.
+  // The first occurrence of a name fixes its place and its owner. The names stay the records'.
   NameIndex<SlotView>::Builder slots;
   std::vector<Found> found;
   // Room for them all at once: the parents' slots and this class's own.
@@ -136,13 +136,13 @@ ClassView::InducedSlots ClassView::computeInducedSlots() const {
         found[at].fromAttributes = true;
         continue;
       }
-      slots.insert(name, nullptr);
+      slots.insertBorrowed(name, nullptr);
       found.push_back({c, true});
     }
     for (const auto& slot : c->inner().slots()) {
       if (slots.contains(slot.name())) continue;
       const SlotView& owner = schemaView.slotDefinitions().at(slot.name());
-      slots.insert(slot.name(), nullptr);
+      slots.insertBorrowed(slot.name(), nullptr);
       found.push_back({&owner, false});
     }
   }

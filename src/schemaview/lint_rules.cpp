@@ -43,9 +43,9 @@ bool anyIdentifyingDefinition(const SchemaView& view) {
   return false;
 }
 
-// Whether the induced slots of some class fail on a slots entry that names no schema-level slot.
-// A class fails on such an entry of its own unless it also declares the name as an attribute; an
-// ancestor's entry that the class's walk reaches before the name is induced fails the ancestor.
+// Whether the induced slots of some class fail on a slots entry that names no schema-level slot:
+// an entry of its own that it does not also declare as an attribute. (An ancestor's entry can
+// fail a class only when it fails that ancestor, which the index holds too.)
 bool anyUnknownSlotReference(const SchemaView& view) {
   for (const auto& [name, cls] : view.classes())
     for (const auto& slot : cls->inner().slots())

@@ -31,7 +31,7 @@ class NamePositions {
   template <class NameAt>
   std::uint32_t find(std::string_view name, const NameAt& nameAt) const {
     if (slots_.empty()) return kNone;
-    const std::size_t hash = std::hash<std::string_view>{}(name);
+    const std::uint32_t hash = hashOf(name);
     for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
       const Slot& slot = slots_[at];
       if (slot.entry == kNone) return kNone;
@@ -41,7 +41,7 @@ class NamePositions {
   // Adds entry `entry` under `name`, which the table does not hold yet.
   void add(std::string_view name, std::uint32_t entry) {
     reserve(count_ + 1);
-    place({std::hash<std::string_view>{}(name), entry});
+    place({hashOf(name), entry});
     ++count_;
   }
   void reserve(std::size_t names) {
@@ -60,9 +60,12 @@ class NamePositions {
 
  private:
   struct Slot {
-    std::size_t hash = 0;
+    std::uint32_t hash = 0;
     std::uint32_t entry = kNone;
   };
+  static std::uint32_t hashOf(std::string_view name) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  }
   std::size_t mask() const { return slots_.size() - 1; }
   void place(const Slot& slot) {
     std::size_t at = slot.hash & mask();
@@ -74,13 +77,57 @@ class NamePositions {
   std::size_t count_ = 0;
 };
 
+// The names of an index in its order with their positions; indexes of the same names in the same
+// order (a class's induced slots and its attribute views) share one. The names are either its
+// own or borrowed from texts that outlive it (the schema records' own names).
+struct IndexKeys {
+  std::vector<std::string> owned;
+  std::vector<const std::string*> borrowed;
+  NamePositions positions;
+
+  const std::string& name(std::size_t i) const { return borrowed.empty() ? owned[i] : *borrowed[i]; }
+  std::uint32_t find(std::string_view name) const {
+    return positions.find(name, [this](std::uint32_t i) -> std::string_view { return this->name(i); });
+  }
+};
+
 template <class V>
 class NameIndex {
  public:
   static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
   using Ptr = std::shared_ptr<const V>;
-  using Entry = std::pair<std::string, Ptr>;
-  using const_iterator = typename std::vector<Entry>::const_iterator;
+  // What iteration gives: the name and the view of one entry.
+  using Entry = std::pair<const std::string&, const Ptr&>;
+
+  class const_iterator {
+   public:
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    const_iterator() = default;
+    Entry operator*() const { return Entry(index_->keys_->name(at_), index_->views_[at_]); }
+    // it->first, it->second.
+    struct Arrow {
+      Entry entry;
+      const Entry* operator->() const { return &entry; }
+    };
+    Arrow operator->() const { return Arrow{**this}; }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++at_;
+      return old;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    friend class NameIndex;
+    const_iterator(const NameIndex* index, std::size_t at) : index_(index), at_(at) {}
+    const NameIndex* index_ = nullptr;
+    std::size_t at_ = 0;
+  };
 
   class Builder {
    public:
@@ -88,58 +135,75 @@ class NameIndex {
     explicit Builder(bool alwaysHashTrie = false) : alwaysHashTrie_(alwaysHashTrie) {}
 
     void insert(std::string name, Ptr view) {
-      const std::uint32_t at = positions_.find(name, nameOf(entries_));
+      const std::uint32_t at = keys_.find(name);
       if (at != NamePositions::kNone) {
-        entries_[at].second = std::move(view);
+        views_[at] = std::move(view);
         return;
       }
-      positions_.add(name, static_cast<std::uint32_t>(entries_.size()));
-      entries_.emplace_back(std::move(name), std::move(view));
+      keys_.positions.add(name, static_cast<std::uint32_t>(views_.size()));
+      keys_.owned.push_back(std::move(name));
+      views_.push_back(std::move(view));
+    }
+    // As insert, keeping only a pointer to `name`, which must outlive the index; an index takes
+    // all its names one way or the other.
+    void insertBorrowed(const std::string& name, Ptr view) {
+      const std::uint32_t at = keys_.find(name);
+      if (at != NamePositions::kNone) {
+        views_[at] = std::move(view);
+        return;
+      }
+      keys_.positions.add(name, static_cast<std::uint32_t>(views_.size()));
+      keys_.borrowed.push_back(&name);
+      views_.push_back(std::move(view));
     }
 
-    bool contains(std::string_view name) const {
-      return positions_.find(name, nameOf(entries_)) != NamePositions::kNone;
-    }
+    bool contains(std::string_view name) const { return keys_.find(name) != NamePositions::kNone; }
     // The insertion position of `name`, or kAbsent.
-    std::size_t indexOf(std::string_view name) const { return position(positions_.find(name, nameOf(entries_))); }
+    std::size_t indexOf(std::string_view name) const { return position(keys_.find(name)); }
     void reserve(std::size_t names) {
-      entries_.reserve(names);
-      positions_.reserve(names);
+      keys_.positions.reserve(names);
+      views_.reserve(names);
     }
     // Replaces the view of the entry inserted at `at`.
-    void set(std::size_t at, Ptr view) { entries_[at].second = std::move(view); }
-    const Entry& operator[](std::size_t at) const { return entries_[at]; }
-    std::size_t size() const { return entries_.size(); }
+    void set(std::size_t at, Ptr view) { views_[at] = std::move(view); }
+    Entry operator[](std::size_t at) const { return Entry(keys_.name(at), views_[at]); }
+    std::size_t size() const { return views_.size(); }
 
     // `order`, when given, receives the insertion position of each entry in iteration order.
     NameIndex build(std::vector<std::size_t>* order = nullptr) && {
       constexpr std::size_t kSmallMapLimit = 4;
       std::vector<std::size_t> trie;
-      if (alwaysHashTrie_ || entries_.size() > kSmallMapLimit) {
+      if (alwaysHashTrie_ || views_.size() > kSmallMapLimit) {
         std::vector<std::string_view> names;
-        names.reserve(entries_.size());
-        for (const auto& e : entries_) names.push_back(e.first);
+        names.reserve(views_.size());
+        for (std::size_t i = 0; i < views_.size(); ++i) names.push_back(keys_.name(i));
         trie = hashTrieOrder(names);
-        std::vector<Entry> ordered;
-        ordered.reserve(entries_.size());
-        std::vector<std::uint32_t> renumbered(entries_.size());
-        for (std::size_t i : trie) {
-          renumbered[i] = static_cast<std::uint32_t>(ordered.size());
-          ordered.push_back(std::move(entries_[i]));
-        }
-        entries_ = std::move(ordered);
-        positions_.renumber(renumbered);
+        std::vector<std::uint32_t> renumbered(views_.size());
+        for (std::size_t i = 0; i < trie.size(); ++i) renumbered[trie[i]] = static_cast<std::uint32_t>(i);
+        reorder(keys_.owned, trie);
+        reorder(keys_.borrowed, trie);
+        reorder(views_, trie);
+        keys_.positions.renumber(renumbered);
       } else {
-        for (std::size_t i = 0; i < entries_.size(); ++i) trie.push_back(i);
+        for (std::size_t i = 0; i < views_.size(); ++i) trie.push_back(i);
       }
       if (order) *order = std::move(trie);
-      return NameIndex(std::move(entries_), std::move(positions_));
+      return NameIndex(std::make_shared<const IndexKeys>(std::move(keys_)), std::move(views_));
     }
 
    private:
+    template <class T>
+    static void reorder(std::vector<T>& items, const std::vector<std::size_t>& order) {
+      if (items.empty()) return;
+      std::vector<T> ordered;
+      ordered.reserve(items.size());
+      for (std::size_t i : order) ordered.push_back(std::move(items[i]));
+      items = std::move(ordered);
+    }
+
     bool alwaysHashTrie_;
-    std::vector<Entry> entries_;
-    NamePositions positions_;
+    IndexKeys keys_;
+    std::vector<Ptr> views_;
   };
 
   NameIndex() = default;
@@ -149,8 +213,8 @@ class NameIndex {
     return found == nullptr ? nullptr : found->get();
   }
   const Ptr* findShared(std::string_view name) const {
-    const std::uint32_t at = positions_.find(name, nameOf(entries_));
-    return at == NamePositions::kNone ? nullptr : &entries_[at].second;
+    const std::size_t at = indexOf(name);
+    return at == kAbsent ? nullptr : &views_[at];
   }
   // Fails with NoSuchElement "key not found: <name>".
   const V& at(std::string_view name) const {
@@ -159,37 +223,35 @@ class NameIndex {
   }
   bool contains(std::string_view name) const { return findShared(name) != nullptr; }
   // The iteration position of `name`, or kAbsent.
-  std::size_t indexOf(std::string_view name) const { return position(positions_.find(name, nameOf(entries_))); }
-  const Entry& operator[](std::size_t at) const { return entries_[at]; }
-  // The index of the same names, in the same order, each with view(its own entry's view).
+  std::size_t indexOf(std::string_view name) const { return keys_ ? position(keys_->find(name)) : kAbsent; }
+  Entry operator[](std::size_t at) const { return Entry(keys_->name(at), views_[at]); }
+  // The index of the same names, in the same order (sharing them), each with view(its own
+  // entry's view).
   template <class U, class F>
   NameIndex<U> mapped(F&& view) const {
-    std::vector<typename NameIndex<U>::Entry> entries;
-    entries.reserve(entries_.size());
-    for (const auto& [name, v] : entries_) entries.emplace_back(name, view(v));
-    return NameIndex<U>(std::move(entries), positions_);
+    std::vector<typename NameIndex<U>::Ptr> views;
+    views.reserve(views_.size());
+    for (const Ptr& v : views_) views.push_back(view(v));
+    return NameIndex<U>(keys_, std::move(views));
   }
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  std::size_t size() const { return views_.size(); }
+  bool empty() const { return views_.empty(); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, views_.size()); }
 
  private:
   static std::size_t position(std::uint32_t found) {
     return found == NamePositions::kNone ? kAbsent : found;
   }
-  static auto nameOf(const std::vector<Entry>& entries) {
-    return [&entries](std::uint32_t i) -> std::string_view { return entries[i].first; };
-  }
 
   template <class>
   friend class NameIndex;
 
-  NameIndex(std::vector<Entry> entries, NamePositions positions)
-      : entries_(std::move(entries)), positions_(std::move(positions)) {}
+  NameIndex(std::shared_ptr<const IndexKeys> keys, std::vector<Ptr> views)
+      : keys_(std::move(keys)), views_(std::move(views)) {}
 
-  std::vector<Entry> entries_;
-  NamePositions positions_;
+  std::shared_ptr<const IndexKeys> keys_;
+  std::vector<Ptr> views_;
 };
 
 }  // namespace zareva::schemaview
