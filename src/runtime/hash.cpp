@@ -9,6 +9,11 @@ namespace zareva::runtime {
 std::int32_t textHash(std::string_view s) {
   std::uint32_t h = 0;
   for (std::size_t i = 0; i < s.size();) {
+    // ASCII, the common case, is its own code unit.
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      h = h * 31 + static_cast<unsigned char>(s[i++]);
+      continue;
+    }
     const char32_t cp = decodeUtf8(s, i);
     if (cp > 0xFFFF) {
       h = h * 31 + (0xD800 + ((cp - 0x10000) >> 10));

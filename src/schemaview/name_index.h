@@ -135,26 +135,14 @@ class NameIndex {
     explicit Builder(bool alwaysHashTrie = false) : alwaysHashTrie_(alwaysHashTrie) {}
 
     void insert(std::string name, Ptr view) {
-      const std::uint32_t at = keys_.find(name);
-      if (at != NamePositions::kNone) {
-        views_[at] = std::move(view);
-        return;
-      }
-      keys_.positions.add(name, static_cast<std::uint32_t>(views_.size()));
+      if (replaced(name, view)) return;
       keys_.owned.push_back(std::move(name));
-      views_.push_back(std::move(view));
     }
     // As insert, keeping only a pointer to `name`, which must outlive the index; an index takes
     // all its names one way or the other.
     void insertBorrowed(const std::string& name, Ptr view) {
-      const std::uint32_t at = keys_.find(name);
-      if (at != NamePositions::kNone) {
-        views_[at] = std::move(view);
-        return;
-      }
-      keys_.positions.add(name, static_cast<std::uint32_t>(views_.size()));
+      if (replaced(name, view)) return;
       keys_.borrowed.push_back(&name);
-      views_.push_back(std::move(view));
     }
 
     bool contains(std::string_view name) const { return keys_.find(name) != NamePositions::kNone; }
@@ -192,6 +180,18 @@ class NameIndex {
     }
 
    private:
+    // Replaces the view of a name already held; else adds the view and its position, and the
+    // caller adds the name.
+    bool replaced(std::string_view name, Ptr& view) {
+      const std::uint32_t at = keys_.find(name);
+      if (at != NamePositions::kNone) {
+        views_[at] = std::move(view);
+        return true;
+      }
+      keys_.positions.add(name, static_cast<std::uint32_t>(views_.size()));
+      views_.push_back(std::move(view));
+      return false;
+    }
     template <class T>
     static void reorder(std::vector<T>& items, const std::vector<std::size_t>& order) {
       if (items.empty()) return;

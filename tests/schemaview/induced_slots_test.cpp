@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fixtures.h"
@@ -356,6 +358,40 @@ TEST(InducedSlots, ASlotNothingBelowRefinesIsOneView) {
   // A schema-level slot that no class refines: one view wherever it is listed.
   EXPECT_EQ(slotOf("E", "g"), slotOf("Q", "g"));
   EXPECT_NE(slotOf("D", "s"), slotOf("C", "s"));
+}
+
+
+TEST(InducedSlotsConcurrency, ThreadsStartingAtDifferentClassesOfOneChainAgree) {
+  // A chain of 40 classes, every tenth refining the first class's attribute.
+  std::string text = std::string(kHeader) + "classes:\n";
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(i);
+    text += "  C" + n + ":\n";
+    if (i > 0) text += "    is_a: C" + std::to_string(i - 1) + "\n";
+    if (i > 0 && i % 10 == 0) text += "    slot_usage:\n      a0: {todos: [t" + n + "]}\n";
+    text += "    attributes:\n      a" + n + ": {}\n";
+  }
+  for (int round = 0; round < 5; ++round) {
+    auto sv = load(text);
+    std::vector<std::thread> threads;
+    std::atomic<int> ready{0};
+    for (int t = 0; t < 8; ++t)
+      threads.emplace_back([&, t] {
+        ++ready;
+        while (ready.load() < 8) std::this_thread::yield();
+        sv->classes().at("C" + std::to_string(39 - 5 * t)).derivedAttributes();
+      });
+    for (auto& t : threads) t.join();
+    for (int i = 1; i < 40; ++i) {
+      const ClassView& c = sv->classes().at("C" + std::to_string(i));
+      const ClassView& parent = sv->classes().at("C" + std::to_string(i - 1));
+      if (i > 1) {
+        EXPECT_EQ(&c.derivedAttributes().at("a1"), &parent.derivedAttributes().at("a1"));
+      }
+      EXPECT_EQ(&c.derivedAttributes().at("a0") == &parent.derivedAttributes().at("a0"), i % 10 != 0);
+      EXPECT_EQ(c.derivedAttributes().at("a0").inner().todos().size(), static_cast<std::size_t>(i / 10));
+    }
+  }
 }
 
 }  // namespace
