@@ -172,9 +172,15 @@ ClassView::InducedSlots ClassView::computeInducedSlots() const {
     const auto* ownUsage = inner().slotUsage().find(name);
     const auto* ownAttribute = inner().attributes().find(name);
     std::size_t mentioning = 0;
-    const ClassView* from = nullptr;
-    for (const ClassView* p : parents)
-      if (parentSlots(p).mentions(name)) ++mentioning, from = p;
+    const std::shared_ptr<const SlotView>* inherited = nullptr;  // the mentioning parent's
+    for (const ClassView* p : parents) {
+      const InducedSlots& ps = parentSlots(p);
+      const std::size_t at = ps.slots.indexOf(name);
+      if (at != NameIndex<SlotView>::kAbsent ? ps.mentioned[at] : ps.mentions(name)) {
+        ++mentioning;
+        inherited = at != NameIndex<SlotView>::kAbsent ? &ps.slots[at].second : nullptr;
+      }
+    }
     const bool own = ownUsage != nullptr || ownAttribute != nullptr;
     mentioned[i] = own || mentioning > 0;
     std::shared_ptr<const SlotView> view;
@@ -182,7 +188,6 @@ ClassView::InducedSlots ClassView::computeInducedSlots() const {
       const auto& global = static_cast<const SlotView&>(*found[i].owner);
       view = global.unrefinedInduced([&] { return derive.finish(blankSlot(), name, found[i]); });
     } else if (!own && mentioning == 1) {
-      const auto* inherited = parentSlots(from).slots.findShared(name);
       if (inherited && &(*inherited)->definingSchema() == &found[i].owner->definingSchema())
         view = *inherited;
     }
