@@ -1,5 +1,6 @@
 // The attribute views of a class, chosen by what each induced slot's derived range names. A
 // class's views live together in one block that its attribute-view index shares.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -35,7 +36,8 @@ std::size_t sizeOf(Choice::Kind kind) {
   return 0;
 }
 
-constexpr std::size_t kAlign = alignof(std::max_align_t);
+constexpr std::size_t kAlign = std::max({alignof(EnumAttributeView), alignof(TypeAttributeView), alignof(AnyView),
+                                         alignof(ClassInlineAttributeView), alignof(ClassReferenceAttributeView)});
 
 std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
 
@@ -43,7 +45,7 @@ std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; 
 // anything to release (its inline type's names); the others are left to end with their storage.
 class ViewBlock {
  public:
-  explicit ViewBlock(std::size_t bytes) : bytes_(new std::byte[bytes]) {}
+  ViewBlock(std::size_t bytes, std::size_t owning) : bytes_(new std::byte[bytes]) { owning_.reserve(owning); }
   ~ViewBlock() {
     for (const AttributeView* v : owning_) v->~AttributeView();
   }
@@ -89,12 +91,13 @@ const NameIndex<AttributeView>& ClassView::attributeViews() const {
     // fails the whole map.
     std::vector<Choice> choices;
     choices.reserve(slots.size());
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, inlined = 0;
     for (const auto& [name, slot] : slots) {
       choices.push_back(attributeChoice(*this, *slot));
       bytes += roundUp(sizeOf(choices.back().kind));
+      inlined += choices.back().kind == Choice::Inline ? 1 : 0;
     }
-    auto block = std::make_shared<ViewBlock>(bytes);
+    auto block = std::make_shared<ViewBlock>(bytes, inlined);
     std::size_t i = 0;
     return slots.mapped<AttributeView>([&](const std::shared_ptr<const SlotView>& slot) {
       Choice& c = choices[i++];
