@@ -65,9 +65,9 @@ class NonSlotNames : public InducedSlotsApi, public testing::WithParamInterface<
 
 const NonSlotCase kNonSlotCases[] = {
     {"ClassNamedInSlots", "  D: {}\n  C:\n    slots: [known, D]\n", false,
-     "NoSuchElementException: key not found: D", "<NULL>"},
+     "no such element: key not found: D", "<NULL>"},
     {"NameOfAnAncestorsSlotsList", "  D: {}\n  P:\n    slots: [D]\n  C:\n    is_a: P\n", false,
-     "NoSuchElementException: key not found: D", "<NULL>"},
+     "no such element: key not found: D", "<NULL>"},
     // A name that nothing bears is a fatal problem of its own, reported before.
     {"UnknownNameInSlots", "  C:\n    slots: [nothing]\n", false, "<NULL>",
      "\"issue_type\": \"UnknownReference\""},
