@@ -20,7 +20,7 @@
 #include "schemaview/schema_view.h"
 #include "support/allocation_counter.h"
 #include "support/generated_schema.h"
-#include "support/hierarchy_schemas.h"
+#include "support/shape_schemas.h"
 
 namespace {
 
@@ -156,7 +156,10 @@ const std::string& hierarchy(const benchmark::State& state) {
   static std::string texts[2][2];
   const bool tree = state.range(0) != 0;
   std::string& text = texts[tree][state.range(1) > 1000];
-  if (text.empty()) text = zareva::bench::hierarchySchema(tree, static_cast<int>(state.range(1)));
+  if (text.empty()) {
+    using zareva::bench::Shape;
+    text = zareva::bench::shapeSchema(tree ? Shape::tree : Shape::chain, static_cast<int>(state.range(1))).text;
+  }
   return text;
 }
 
