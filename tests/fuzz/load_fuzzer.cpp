@@ -39,6 +39,9 @@ const Export kDocumentExports[] = {
     {"zareva_graphql", zareva_graphql},
 };
 
+// Held for the whole run: the main thread's record ends at exit, before the leak check, and the
+// isolate must stay reachable without it.
+zareva_isolate* isolate = nullptr;
 zareva_thread* thread = nullptr;
 int64_t lastHandle = 0;
 
@@ -133,7 +136,6 @@ Input split(std::string_view data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  zareva_isolate* isolate = nullptr;
   if (zareva_isolate_create(&isolate, &thread) != ZAREVA_OK) std::abort();
   return 0;
 }
