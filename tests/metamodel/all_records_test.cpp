@@ -139,11 +139,13 @@ R withRequiredOnly() {
 TYPED_TEST(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
   using R = TypeParam;
   const R r = withRequiredOnly<R>();
-  forEachField(r, [&](const FieldMeta& f, const auto& v) {
+  // The assertion is compiled once per record type, not once per field type.
+  const auto expectDefault = [&](const FieldMeta& f, bool isAbsent) {
     if (f.flag == FieldFlag::Optional) {
-      EXPECT_TRUE(isDefault(v)) << R::kTypeName << "." << f.field;
+      EXPECT_TRUE(isAbsent) << R::kTypeName << "." << f.field;
     }
-  });
+  };
+  forEachField(r, [&](const FieldMeta& f, const auto& v) { expectDefault(f, isDefault(v)); });
   const R copy = r;
   EXPECT_EQ(r, copy);
   EXPECT_EQ(hashCode(r), hashCode(copy));
@@ -181,15 +183,20 @@ TYPED_TEST(AllRecordsTest, EachFieldHoldsItsValueAndCounts) {
       return I != left ? T(full.template get<T>(I)) : T(detail::absentValue<T>());
     });
   };
-  R::forEachFieldType([&]<class T, std::size_t I>() {
-    const FieldMeta& f = R::kFields[I];
-    EXPECT_TRUE(full.has(I)) << R::kTypeName << "." << f.field;
-    EXPECT_TRUE(std::any_cast<T>(productElement(full, I)) == full.template get<T>(I)) << f.field;
-    left = I;
+  // Only the typed read is compiled per field (over a thousand of them); the assertions once per
+  // record type.
+  const auto expectField = [&](std::size_t i, bool elementIsTheField) {
+    const FieldMeta& f = R::kFields[i];
+    EXPECT_TRUE(full.has(i)) << R::kTypeName << "." << f.field;
+    EXPECT_TRUE(elementIsTheField) << f.field;
+    left = i;
     const R r = without();
-    EXPECT_FALSE(r.has(I)) << f.field;
+    EXPECT_FALSE(r.has(i)) << f.field;
     EXPECT_NE(r, full) << R::kTypeName << "." << f.field;
     EXPECT_NE(toString(r), toString(full)) << f.field;
+  };
+  R::forEachFieldType([&]<class T, std::size_t I>() {
+    expectField(I, std::any_cast<T>(productElement(full, I)) == full.template get<T>(I));
   });
 }
 
