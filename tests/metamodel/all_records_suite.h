@@ -1,3 +1,6 @@
+#pragma once
+// The record rules over every record type, as a typed test suite that all_records_<n>_test.cpp
+// instantiate, each for one group of the record types.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,11 +54,9 @@ ZAREVA_ARITY(UniqueKeyImpl, 38)
 ZAREVA_ARITY(UnitOfMeasureImpl, 8)
 #undef ZAREVA_ARITY
 
-using testsupport::AllRecords;
-
 template <class R>
 class AllRecordsTest : public ::testing::Test {};
-TYPED_TEST_SUITE(AllRecordsTest, AllRecords);
+TYPED_TEST_SUITE_P(AllRecordsTest);
 
 std::string orderName(std::string_view slot) {
   std::string s(slot);
@@ -64,7 +65,7 @@ std::string orderName(std::string_view slot) {
   return s;
 }
 
-TYPED_TEST(AllRecordsTest, FieldsFollowTheFieldOrderRule) {
+TYPED_TEST_P(AllRecordsTest, FieldsFollowTheFieldOrderRule) {
   using R = TypeParam;
   ASSERT_EQ(productArity<R>(), kExpectedArity<R>);
   const auto& fields = R::kFields;
@@ -136,7 +137,7 @@ R withRequiredOnly() {
   return recordOf<R>(std::make_index_sequence<productArity<R>()>{});
 }
 
-TYPED_TEST(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
+TYPED_TEST_P(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
   using R = TypeParam;
   const R r = withRequiredOnly<R>();
   // The assertion is compiled once per record type, not once per field type.
@@ -152,7 +153,7 @@ TYPED_TEST(AllRecordsTest, OptionalFieldsDefaultToAbsentEmptyOrFalse) {
   EXPECT_EQ(toString(r).rfind(std::string(R::kTypeName) + "(", 0), 0u);
 }
 
-TYPED_TEST(AllRecordsTest, PositionalAccessStopsAtTheFieldCount) {
+TYPED_TEST_P(AllRecordsTest, PositionalAccessStopsAtTheFieldCount) {
   using R = TypeParam;
   const R r = withRequiredOnly<R>();
   const auto n = static_cast<std::int64_t>(productArity<R>());
@@ -169,7 +170,7 @@ TYPED_TEST(AllRecordsTest, PositionalAccessStopsAtTheFieldCount) {
 
 // Every field set, then each left out in turn: each field keeps its own value under its position,
 // and whichever one is absent, the record differs.
-TYPED_TEST(AllRecordsTest, EachFieldHoldsItsValueAndCounts) {
+TYPED_TEST_P(AllRecordsTest, EachFieldHoldsItsValueAndCounts) {
   using R = TypeParam;
   const R full = testsupport::filled<R>("v");
   const R again(full.values());
@@ -199,6 +200,10 @@ TYPED_TEST(AllRecordsTest, EachFieldHoldsItsValueAndCounts) {
     expectField(I, std::any_cast<T>(productElement(full, I)) == full.template get<T>(I));
   });
 }
+
+REGISTER_TYPED_TEST_SUITE_P(AllRecordsTest, FieldsFollowTheFieldOrderRule,
+                            OptionalFieldsDefaultToAbsentEmptyOrFalse,
+                            PositionalAccessStopsAtTheFieldCount, EachFieldHoldsItsValueAndCounts);
 
 }  // namespace
 }  // namespace zareva::metamodel

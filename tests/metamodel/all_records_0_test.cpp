@@ -1,0 +1,10 @@
+#include "all_records_suite.h"
+
+namespace zareva::metamodel {
+namespace {
+
+using Group = testsupport::RecordGroup<0, 2>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Records, AllRecordsTest, Group, testsupport::RecordTypeName);
+
+}  // namespace
+}  // namespace zareva::metamodel
