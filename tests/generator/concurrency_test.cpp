@@ -9,7 +9,7 @@
 
 #include "generator/c_api_support.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using zareva::testsupport::readTestData;
 

@@ -1,7 +1,7 @@
 #include "all_records_suite.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Group = testsupport::RecordGroup<0, 2>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Records, AllRecordsTest, Group, testsupport::RecordTypeName);

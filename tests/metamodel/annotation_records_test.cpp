@@ -9,7 +9,7 @@
 #include "metamodel/small_records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 static_assert(productArity<AltDescriptionImpl>() == 2);
 static_assert(productArity<AnnotationImpl>() == 4);

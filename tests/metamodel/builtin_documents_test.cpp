@@ -10,7 +10,7 @@
 #include "yaml/node.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using yaml::NodePtr;
 

@@ -9,7 +9,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 SettingImpl setting(const std::string& key, const std::string& value) {
   return SettingImpl({.settingKey = key, .settingValue = value});

@@ -10,7 +10,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 static_assert(productArity<MatchQueryImpl>() == 2);
 static_assert(productArity<ReachabilityQueryImpl>() == 6);

@@ -5,7 +5,7 @@
 #include "metamodel/enums.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <class E>
 void expectExactRoundTrip() {

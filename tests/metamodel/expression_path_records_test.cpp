@@ -11,7 +11,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 static_assert(productArity<PatternExpressionImpl>() == 38);
 static_assert(productArity<PathExpressionImpl>() == 43);

@@ -9,7 +9,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 static_assert(productArity<AnonymousSlotExpressionImpl>() == 65);
 static_assert(productArity<AnonymousEnumExpressionImpl>() == 11);

@@ -8,7 +8,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <template <class> class Check, class... R>
 constexpr bool all() {

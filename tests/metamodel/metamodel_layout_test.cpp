@@ -15,7 +15,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::DerivedField;
 using testsupport::Metamodel;

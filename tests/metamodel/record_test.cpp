@@ -6,7 +6,7 @@
 #include "metamodel/small_records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 ExtensionImpl extension(const char* tag, const char* yaml, KeyedMap<ExtensionImpl> nested = {}) {
   return ExtensionImpl({.extensionTag = UriOrCurie::apply(tag),

@@ -9,7 +9,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 constexpr std::string_view kPaths[] = {
     "/meta.yaml",  "/types.yaml",          "/mappings.yaml", "/extensions.yaml", "/annotations.yaml",

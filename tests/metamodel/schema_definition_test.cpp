@@ -7,7 +7,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 static_assert(productArity<SchemaDefinitionImpl>() == 65);
 

@@ -16,7 +16,7 @@
 #include "samples.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Slot = SlotDefinitionImpl;
 using Merge = Nested<Slot> (*)(const Nested<Slot>&, const Slot&, const CombineRange&);

@@ -10,7 +10,7 @@
 #include "metamodel/records.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testing::fieldsInDeclaredOrder;
 

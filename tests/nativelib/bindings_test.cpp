@@ -10,7 +10,7 @@
 #include "schemaview/schema_view.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 // The frame's result: the document, or "error: " and the error text.
 std::string run(NativeApi& api, std::int64_t handle, const char* options, const Generator& binding) {

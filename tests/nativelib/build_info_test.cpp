@@ -5,7 +5,7 @@
 #include "yaml/json.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(BuildInfo, CurrentRecordHasNoAbiVersion) {
   const BuildInfoImpl info = CurrentBuild::info();

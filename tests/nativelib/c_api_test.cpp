@@ -15,7 +15,7 @@
 #include "nativelib/runtime_context.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 class Isolate {
  public:

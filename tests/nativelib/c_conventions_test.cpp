@@ -11,7 +11,7 @@
 #include "nativelib/failures.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(FromC, AbsentEmptyAndMalformedText) {
   EXPECT_EQ(fromC(nullptr), std::nullopt);

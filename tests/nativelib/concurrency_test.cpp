@@ -11,7 +11,7 @@
 #include "schemaview/schema_view.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 constexpr const char* kRoot = "id: https://example.org/root\nname: root\nimports:\n  - zareva:types\n  - common\n"
                               "classes:\n  Item:\n    slots:\n      - label\n";

@@ -10,7 +10,7 @@
 #include "nativelib/bad_request.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 // Writes `size` bytes, checks the handle first and the options second, then maybe fails.
 class Fixed final : public Generator {

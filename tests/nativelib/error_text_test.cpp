@@ -11,7 +11,7 @@
 #include "nativelib/failures.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <class E>
 std::string textOf(E failure) {

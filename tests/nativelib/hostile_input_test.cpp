@@ -13,7 +13,7 @@
 
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 namespace fs = std::filesystem;
 

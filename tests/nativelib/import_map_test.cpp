@@ -5,7 +5,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Names = std::vector<std::optional<std::string>>;
 

@@ -9,7 +9,7 @@
 
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 constexpr const char* kHead =
     "id: https://example.org/s\nname: s\ndefault_range: string\nimports:\n  - zareva:types\n"

@@ -16,7 +16,7 @@
 #include "yaml/compose.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 constexpr const char* kEmpty = "{\n  \"issues\": [\n    \n  ]\n}";
 const std::string kData = std::string(ZAREVA_TEST_DATA) + "/lint/";

@@ -13,7 +13,7 @@
 #include "nativelib/runtime_context.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 constexpr const char* kGood = "id: https://example.org/good\nname: good\nimports:\n  - zareva:types\n"
                               "classes:\n  Thing:\n    attributes:\n      size:\n        range: integer\n";

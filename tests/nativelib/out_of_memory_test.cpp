@@ -22,7 +22,7 @@
 #include "zareva/zareva.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 using testsupport::DocumentExport;

@@ -10,7 +10,7 @@
 #include "case_names.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Export = char* (*)(zareva_thread*, int64_t, const char*, char**);
 

@@ -5,7 +5,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(ReportJson, CompletesMessagesOnlyWhenAskedAndWritesTheRunId) {
   const std::vector<validation::SchemaIssue> issues{validation::schemaImportError("a.yaml", "no such file")};

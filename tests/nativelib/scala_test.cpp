@@ -14,7 +14,7 @@
 #include "generator/c_api_support.h"
 #include "zareva/zareva.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 namespace fs = std::filesystem;
 using zareva::testsupport::Files;

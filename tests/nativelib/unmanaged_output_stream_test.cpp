@@ -10,7 +10,7 @@
 #include "nativelib/failures.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Stream = UnmanagedOutputStream;
 constexpr const char* kTooLarge = "the generated document does not fit in 2147483639 bytes";

@@ -17,7 +17,7 @@
 #include "runtime/uri.h"
 
 namespace zareva::runtime {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Opt = std::optional<int>;
 

@@ -7,7 +7,7 @@
 #include "runtime/uri_reference.h"
 
 namespace zareva::runtime {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <class F>
 std::string failureMessage(F&& f) {

@@ -12,7 +12,7 @@
 #include "runtime/utf16.h"
 
 namespace zareva::runtime {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(Utf16, LengthCountsSurrogatePairsAsTwo) {
   EXPECT_EQ(utf16Length(""), 0u);

@@ -9,7 +9,7 @@
 #include "runtime/uri.h"
 
 namespace zareva::runtime {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct Classified {
   const char* text;

@@ -14,7 +14,7 @@
 #include "yaml/value_codecs.h"
 
 namespace zareva::runtime {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(Reference, KindTakesNoPartInEqualityOrHash) {
   Reference<ref::ClassDefinition> cls("Person");

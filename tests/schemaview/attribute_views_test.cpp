@@ -11,7 +11,7 @@
 #include "schemaview/string_interpolation.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 

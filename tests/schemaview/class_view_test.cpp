@@ -7,7 +7,7 @@
 #include "schemaview/schema_view.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 using Names = std::vector<std::string>;

@@ -10,7 +10,7 @@
 #include "schemaview/schema_view.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 

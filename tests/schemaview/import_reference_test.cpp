@@ -7,7 +7,7 @@
 #include "schemaview/import_reference.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct NormalizeCase {
   std::string reference, key;

@@ -15,7 +15,7 @@
 #include "yaml/codec.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testing::MapImporter;
 using testing::Texts;
@@ -169,7 +169,7 @@ TEST(FileSystemImporter, AYamlErrorNamesTheFileAndItsRegion) {
 }  // namespace zareva::schemaview
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(ParseSchema, ADecodeErrorIsAParseProblemWithTheNodesRegion) {
   const std::string text = "id: https://example.org/x\nname: x\nclasses: 5\n";

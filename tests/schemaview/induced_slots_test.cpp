@@ -14,7 +14,7 @@
 #include "schemaview/slot_usage.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 using Names = std::vector<std::string>;

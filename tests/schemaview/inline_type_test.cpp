@@ -7,7 +7,7 @@
 #include "schemaview/class_view.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 

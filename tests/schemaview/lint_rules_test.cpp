@@ -10,7 +10,7 @@
 #include "schemaview/schema_validator.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using lint::describe;
 using lint::doc;

@@ -18,7 +18,12 @@
 #include "validation/issues.h"
 
 namespace zareva::schemaview {
-namespace {
+
+// Thrown where no exception is expected; outside the helpers' namespace, whose name varies with
+// the build, since the failure reads its type name.
+struct LoaderOpaqueFailure {};
+
+namespace ZAREVA_TEST_UNIT {
 
 using testing::MapImporter;
 using testing::Texts;
@@ -298,8 +303,6 @@ TEST_P(UnexpectedFailures, GiveTheirMessageOrTheirTypeName) {
             SchemaIssue(UnexpectedErrorImpl{.reason = GetParam().reason}));
 }
 
-struct Opaque {};
-
 INSTANTIATE_TEST_SUITE_P(
     Table, UnexpectedFailures,
     ::testing::Values(
@@ -308,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         ThrownCase{"noMessage", [] { throw runtime::NoSuchElement(); }, "no such element"},
         ThrownCase{"nullReference", [] { throw runtime::NullReference(); }, "missing value"},
         ThrownCase{"standard", [] { throw std::out_of_range("index 7"); }, "index 7"},
-        ThrownCase{"notAnException", [] { throw Opaque(); },
-                   "zareva::schemaview::(anonymous namespace)::Opaque"}),
+        ThrownCase{"notAnException", [] { throw LoaderOpaqueFailure(); },
+                   "zareva::schemaview::LoaderOpaqueFailure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadProblems, MemoryExhaustionPassesThrough) {

@@ -4,7 +4,7 @@
 #include "schemaview/name_case.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct Cased {
   const char* input;

@@ -11,7 +11,7 @@
 #include "schemaview/name_order.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Names = std::vector<std::string>;
 

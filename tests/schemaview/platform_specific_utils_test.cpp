@@ -7,7 +7,7 @@
 #include "schemaview/platform_specific_utils.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include "schemaview/prefix_tables.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 

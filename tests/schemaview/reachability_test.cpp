@@ -11,7 +11,7 @@
 #include "schemaview/reachability.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 using Keys = std::vector<std::string>;

@@ -7,7 +7,7 @@
 #include "schemaview/schema_issues.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using validation::SchemaIdClashImpl;
 using validation::SchemaIssue;

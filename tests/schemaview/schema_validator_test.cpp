@@ -16,7 +16,7 @@
 #include "structural_support.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using lint::describe;
 using lint::doc;

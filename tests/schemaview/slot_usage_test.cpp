@@ -9,7 +9,7 @@
 #include "schemaview/slot_usage.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 

@@ -10,7 +10,7 @@
 #include "schemaview/string_interpolation.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 using Expression = StringInterpolationExpression;

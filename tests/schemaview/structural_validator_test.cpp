@@ -12,7 +12,7 @@
 #include "structural_support.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace metamodel;
 using structural::findings;

@@ -20,7 +20,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace metamodel;
 using structural::findings;

@@ -20,7 +20,7 @@ static void PrintTo(const UriOrCurie& v, std::ostream* os) { *os << v.toString()
 namespace zareva::schemaview {
 static void PrintTo(const SubjectType& v, std::ostream* os) { *os << v.toString(); }
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace fixtures;
 using RT = RuntimeType;

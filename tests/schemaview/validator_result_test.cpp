@@ -8,7 +8,7 @@
 #include "structural_support.h"
 
 namespace zareva::schemaview {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 const ValidatorResult& E = ValidatorResult::empty();
 

@@ -15,7 +15,7 @@
 #include "yaml/json.h"
 
 namespace zareva::text {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using yaml::Node;
 using yaml::NodePtr;

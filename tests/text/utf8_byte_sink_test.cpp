@@ -10,7 +10,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::text {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using generator::util::CharDocumentGenerator;
 using generator::util::JsonDocumentGenerator;

@@ -9,7 +9,7 @@
 #include "validation/issues.h"
 
 namespace zareva::validation {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 const IssueLocationImpl kPointed{.jsonPointer = "/slots/s1/range/",
                                  .schemaId = runtime::Uri("https://example.org/s")};

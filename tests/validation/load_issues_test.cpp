@@ -5,7 +5,7 @@
 #include "validation/issues.h"
 
 namespace zareva::validation {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(LoadIssues, ImportErrorInfersMessageAndDetails) {
   const SchemaIssue issue = schemaImportError("schema.yaml", "no such file");

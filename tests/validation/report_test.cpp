@@ -14,7 +14,7 @@
 #include "validation/issues.h"
 
 namespace zareva::validation {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 namespace tags = yaml::tags;
 

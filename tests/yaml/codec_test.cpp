@@ -9,7 +9,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(GetFields, LaterDuplicateWins) {
   const NodePtr root = compose("name: a\nother: b\nname: c\n");

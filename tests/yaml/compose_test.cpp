@@ -6,7 +6,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct Resolution {
   const char* document;

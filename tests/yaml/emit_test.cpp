@@ -11,7 +11,7 @@
 #include "yaml/emit.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 // Same content, except that null scalars compare by tag only: "!!null" reads back with no text.
 bool sameReadBack(const Node& a, const Node& b) {

@@ -8,7 +8,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 YamlError composeError(const std::string& text) {
   try {

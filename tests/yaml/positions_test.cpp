@@ -7,7 +7,7 @@
 #include "print.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 Position startOf(const Node* n) { return n->range()->start; }
 Position startOf(const NodePtr& n) { return startOf(n.get()); }

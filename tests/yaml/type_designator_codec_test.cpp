@@ -9,7 +9,7 @@
 #include "yaml/type_designator_codec.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using yaml::Node;
 using yaml::NodePtr;

@@ -11,7 +11,7 @@
 #include "yaml/value_codecs.h"
 
 namespace zareva::yaml {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using yaml::compose;
 using yaml::DecodeError;

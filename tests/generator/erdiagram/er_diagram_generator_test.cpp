@@ -10,7 +10,7 @@
 #include "case_names.h"
 #include "generator/c_api_support.h"
 
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using zareva::testsupport::CApi;
 using zareva::testsupport::expectGolden;

@@ -8,7 +8,7 @@
 #include "text/utf8_byte_sink.h"
 
 namespace zareva::generator::erdiagram {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 std::string written(const ErDiagram& diagram) {
   text::StringOutput out;

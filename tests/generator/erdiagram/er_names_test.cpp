@@ -7,7 +7,7 @@
 #include "case_names.h"
 
 namespace zareva::generator::erdiagram {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 enum class Op { entity, token, label };
 

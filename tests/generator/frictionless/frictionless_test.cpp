@@ -11,7 +11,7 @@
 #include "generator/frictionless/package_names.h"
 
 namespace zareva::generator::frictionless {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 using testsupport::expectGolden;

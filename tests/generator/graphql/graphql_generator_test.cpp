@@ -9,7 +9,7 @@
 #include "generator/graphql/graphql_test_support.h"
 
 namespace zareva::generator::graphql {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 using testsupport::readTestData;

@@ -5,7 +5,7 @@
 #include "case_names.h"
 
 namespace zareva::generator::graphql {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct NameCase {
   const char* name;

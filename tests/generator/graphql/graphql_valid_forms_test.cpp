@@ -11,7 +11,7 @@
 #include "generator/graphql/graphql_test_support.h"
 
 namespace zareva::generator::graphql {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct FormCase {
   const char* name;

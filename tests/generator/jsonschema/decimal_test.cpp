@@ -11,7 +11,7 @@
 #include "yaml/value_codecs.h"
 
 namespace zareva::generator::jsonschema {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using runtime::ZarevaAny;
 

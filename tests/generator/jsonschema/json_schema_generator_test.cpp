@@ -16,7 +16,7 @@
 #include "schemaview/fixtures.h"
 
 namespace zareva::generator::jsonschema {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 using testsupport::readTestData;

@@ -9,7 +9,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::generator::jsonschema {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using text::StringOutput;
 

@@ -9,7 +9,7 @@
 #include "rdf_output.h"
 
 namespace zareva::generator::rdf {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using rdftest::readGolden;
 using rdftest::render;

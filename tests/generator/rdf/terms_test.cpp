@@ -10,7 +10,7 @@
 #include "rdf_output.h"
 
 namespace zareva::generator::rdf {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 struct EqualityCase {
   const char* name;

@@ -6,7 +6,7 @@
 #include "schemaview/fixtures.h"
 
 namespace zareva::generator::scala {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using schemaview::fixtures::load;
 

@@ -6,7 +6,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::generator::scala {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using namespace metamodel;
 using runtime::PlainText;

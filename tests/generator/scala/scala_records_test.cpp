@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zareva::generator::scala {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 const ScalaDoc kNoDoc("", {}, {}, {}, {});
 

@@ -11,7 +11,7 @@
 #include "generator/c_api_support.h"
 
 namespace zareva::generator::util {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 

@@ -10,7 +10,7 @@
 #include "schemaview/fixtures.h"
 
 namespace zareva::generator::util {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using schemaview::fixtures::failureMessage;
 using schemaview::fixtures::load;

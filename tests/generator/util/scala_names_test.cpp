@@ -6,7 +6,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::generator::util {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 std::string failure(auto&& f) {
   try {

@@ -12,7 +12,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::generator::util {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 class Fields final : public Printable {
  public:

@@ -16,7 +16,7 @@
 #include "yaml/json.h"
 
 namespace zareva::generator::zareva {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::CApi;
 using testsupport::readTestData;

@@ -12,7 +12,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 TEST(BuiltinDecodeTest, EveryBuiltinDocumentDecodes) {
   ASSERT_EQ(builtinDocuments().size(), 10u);

@@ -8,7 +8,7 @@
 #include "metamodel/decode/schema_decoder.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::decodeFailure;
 using testsupport::decodeYaml;

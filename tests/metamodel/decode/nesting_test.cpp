@@ -11,7 +11,7 @@
 #include "yaml/compose.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 // Slot expressions nested through any_of until the document is as deep as the composer allows.
 std::string deepestSlotDocument(std::size_t& levels) {

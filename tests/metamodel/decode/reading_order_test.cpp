@@ -13,7 +13,7 @@
 #include "decode_support.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <class T>
 constexpr bool kIsList = false;

@@ -6,7 +6,7 @@
 #include "decode_support.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::fieldOrError;
 

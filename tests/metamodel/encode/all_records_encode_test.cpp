@@ -12,7 +12,7 @@
 #include "yaml/emit.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 template <class R>
 class EveryRecordEncodes : public ::testing::Test {};

@@ -7,7 +7,7 @@
 #include "metamodel/encode/encode_support.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 std::string readFile(const char* path) {
   std::ifstream in(path, std::ios::binary);

@@ -14,7 +14,7 @@
 #include "runtime/failure.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "metamodel/encode/encode_support.h"
 
 namespace zareva::metamodel {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using testsupport::encodedYaml;
 using testsupport::schemaFromYaml;

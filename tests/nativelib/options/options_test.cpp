@@ -14,7 +14,7 @@
 #include "nativelib/bad_request.h"
 
 namespace zareva::nativelib {
-namespace {
+namespace ZAREVA_TEST_UNIT {
 
 using Text = Options::Text;
 
