@@ -1,6 +1,8 @@
 #include "generator/graphql/graphql_elements.h"
 
 #include "schemaview/class_view.h"
+#include "text/byte_output.h"
+#include "text/utf8_byte_sink.h"
 
 namespace zareva::generator::graphql {
 
@@ -15,8 +17,6 @@ namespace {
 constexpr DescriptionPlacement kFieldDescription{.strippings = 3, .indent = 2};
 constexpr DescriptionPlacement kValueDescription{.strippings = 2, .indent = 2};
 
-const std::string_view kStubField = "\"Empty class stub\"\n_: String";
-
 std::string newlines(std::string_view text) {
   std::string out;
   const std::vector<std::string_view> lines = linesOf(text);
@@ -27,36 +27,8 @@ std::string newlines(std::string_view text) {
   return out;
 }
 
-std::string implementsClause(const std::vector<std::string>& interfaces) {
-  std::string out;
-  for (const std::string& name : interfaces) {
-    out += out.empty() ? "implements " : " & ";
-    out += name;
-  }
-  return out;
-}
-
-// The braces with the fields two blanks in; the stub keeps a class without fields valid.
-std::string bodyOf(const std::vector<GraphQlField>& fields, bool stub) {
-  std::string joined;
-  for (const GraphQlField& field : fields) {
-    if (!joined.empty()) joined += '\n';
-    joined += trimmed(field.print());
-  }
-  if (fields.empty() || stub) {
-    if (!joined.empty()) joined += '\n';
-    joined += kStubField;
-  }
-  std::string out = "{\n";
-  bool first = true;
-  for (const std::string_view line : linesOf(joined)) {
-    std::string indented = "  " + std::string(line) + "\n";
-    out += first ? indented : stripMargin(indented);
-    first = false;
-  }
-  out += "}\n";
-  return out;
-}
+// The stub keeps a class without fields valid.
+constexpr std::string_view kStubLines = "  \"Empty class stub\"\n  _: String\n";
 
 std::string scalarText(const std::string& description, const std::string& name) {
   return stripMargin(indent("", description, "\n            |scalar ", name, "\n            |"));
@@ -82,40 +54,49 @@ std::string GraphQlField::print() const {
                             "\n            |"));
 }
 
-GraphQlClassDefinition::GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView,
-                                               const GraphQlFields& fields,
-                                               const std::vector<std::string>& interfaces, bool stub,
-                                               const GraphQlGeneratorOptions& options)
-    : GraphQlDefinition(options),
-      keyword_(keyword),
-      classView_(&classView),
-      fields_(fields),
-      implementsClause_(implementsClause(interfaces)),
-      body_(bodyOf(*fields, stub)) {}
-
-std::string GraphQlClassDefinition::print() const {
-  std::string text = newlines(descriptionFor(classView_->inner()));
-  text += '\n';
-  text += keyword_;
-  text += ' ';
-  text += trimmed(name());
-  text += ' ';
-  text += trimmed(implementsClause_);
-  text += ' ';
-  text.append(body_, 0, body_.size() - 1);
-  text += '\n';
-  return stripMargin(text);
+std::string GraphQlField::bodyLines() const {
+  if (descriptionFor(slotView_->inner()).empty()) return "  " + name_ + ": " + fieldType_ + "\n";
+  std::string out;
+  const std::string printed = print();
+  // Whoever places the field trims it; its lines are then indented in the body, whose margins the
+  // body strips, and so does the definition around the body.
+  for (const std::string_view line : linesOf(trimmed(printed))) {
+    out += stripMargin(stripMargin("  " + std::string(line) + "\n"));
+  }
+  return out;
 }
 
-std::string GraphQlTypeDefinition::name() const { return escaped(classView().aliasedName()); }
+// The description block on lines of their own, then "keyword name implements {", the body two
+// blanks in, and "}". With an empty implements clause two blanks stand before "{".
+void GraphQlClassDefinition::writeTrimmed(text::CharSink& sink) const {
+  const std::string description = stripMargin(newlines(descriptionFor(classView_->inner())));
+  if (!description.empty()) {
+    sink.append(description);
+    sink.append(std::string_view("\n"));
+  }
+  sink.append(keyword_);
+  sink.append(std::string_view(" "));
+  sink.append(name_);
+  sink.append(std::string_view(" "));
+  for (std::size_t i = 0; i < interfaces_.size(); ++i) {
+    sink.append(std::string_view(i == 0 ? "implements " : " & "));
+    sink.append(interfaces_[i]);
+  }
+  sink.append(std::string_view(" {\n"));
+  for (const std::string_view field : body_->fields) sink.append(field);
+  if (body_->fields.empty() || body_->stub) sink.append(kStubLines);
+  sink.append(std::string_view("}"));
+}
 
-GraphQlInterfaceDefinition::GraphQlInterfaceDefinition(const schemaview::ClassView& classView,
-                                                       const GraphQlFields& fields,
-                                                       const std::vector<std::string>& interfaces,
-                                                       const std::optional<std::string>& name, bool stub,
-                                                       const GraphQlGeneratorOptions& options)
-    : GraphQlClassDefinition("interface", classView, fields, interfaces, stub, options),
-      resolvedName_(name ? *name : escaped(classView.aliasedName())) {}
+std::string GraphQlClassDefinition::print() const {
+  text::StringOutput out;
+  text::Utf8ByteSink sink(out);
+  writeTrimmed(sink);
+  sink.flush();
+  // Without a description the text starts with the line end that trimming took.
+  const bool described = out.text().front() == '"';
+  return (described ? "" : "\n") + out.take() + "\n";
+}
 
 GraphQlEnumValueDefinition::GraphQlEnumValueDefinition(const metamodel::PermissibleValueImpl& value,
                                                        const GraphQlGeneratorOptions& options)

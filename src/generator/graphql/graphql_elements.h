@@ -8,13 +8,16 @@
 //   util::trimmed(f.print());   // "count: Int!"
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/graphql/graphql_generator.h"
 #include "generator/graphql/graphql_names.h"
 #include "generator/util/templates.h"
 #include "metamodel/records.h"
+#include "text/char_sink.h"
 
 namespace zareva::schemaview {
 class AttributeView;
@@ -51,6 +54,10 @@ class GraphQlElement : public util::Printable {
 
 // What stands at the top level of the document.
 class GraphQlDefinition : public GraphQlElement {
+ public:
+  // The printed text without the white space at its ends.
+  virtual void writeTrimmed(text::CharSink& sink) const { sink.append(util::trimmed(print())); }
+
  protected:
   using GraphQlElement::GraphQlElement;
 };
@@ -63,6 +70,9 @@ class GraphQlField final : public GraphQlElement {
   const std::string& name() const { return name_; }
   const std::string& fieldType() const { return fieldType_; }
   std::string print() const override;
+  // The field's lines as a definition's body holds them: two blanks in, margins stripped, each
+  // ended by "\n".
+  std::string bodyLines() const;
 
  private:
   const schemaview::SlotView* slotView_;
@@ -70,50 +80,55 @@ class GraphQlField final : public GraphQlElement {
   std::string fieldType_;
 };
 
-using GraphQlFields = std::shared_ptr<const std::vector<GraphQlField>>;
+// What the definitions of one class are written from: the body lines of each field
+// (`GraphQlField::bodyLines`) and whether the "Empty class stub" field `_` follows them, as an
+// interface that the definition implements has it.
+struct GraphQlBody {
+  std::vector<std::string_view> fields;
+  bool stub = false;
+};
 
-// The object type and the interface of a class; `name` only for an interface. `stub`: the
-// "Empty class stub" field `_` follows the fields, as an interface that the definition
-// implements has it.
+// The object type and the interface of a class; `name` only for an interface. Written piece by
+// piece, since a deep hierarchy makes long bodies and implements lists; the body and the names
+// must outlive the definition.
 class GraphQlClassDefinition : public GraphQlDefinition {
  public:
   std::string print() const override;
+  void writeTrimmed(text::CharSink& sink) const override;
 
  protected:
-  GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView, const GraphQlFields& fields,
-                         const std::vector<std::string>& interfaces, bool stub,
-                         const GraphQlGeneratorOptions& options);
-  virtual std::string name() const = 0;
-  const schemaview::ClassView& classView() const { return *classView_; }
+  GraphQlClassDefinition(std::string_view keyword, const schemaview::ClassView& classView, std::string_view name,
+                         const GraphQlBody& body, std::span<const std::string_view> interfaces,
+                         const GraphQlGeneratorOptions& options)
+      : GraphQlDefinition(options),
+        keyword_(keyword),
+        classView_(&classView),
+        name_(name),
+        body_(&body),
+        interfaces_(interfaces) {}
 
  private:
   std::string_view keyword_;
   const schemaview::ClassView* classView_;
-  GraphQlFields fields_;
-  std::string implementsClause_;
-  std::string body_;
+  std::string_view name_;
+  const GraphQlBody* body_;
+  std::span<const std::string_view> interfaces_;
 };
 
 class GraphQlTypeDefinition final : public GraphQlClassDefinition {
  public:
-  GraphQlTypeDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
-                        const std::vector<std::string>& interfaces, bool stub, const GraphQlGeneratorOptions& options)
-      : GraphQlClassDefinition("type", classView, fields, interfaces, stub, options) {}
-
- private:
-  std::string name() const override;
+  // `name`: the class's plain GraphQL name.
+  GraphQlTypeDefinition(const schemaview::ClassView& classView, std::string_view name, const GraphQlBody& body,
+                        std::span<const std::string_view> interfaces, const GraphQlGeneratorOptions& options)
+      : GraphQlClassDefinition("type", classView, name, body, interfaces, options) {}
 };
 
 class GraphQlInterfaceDefinition final : public GraphQlClassDefinition {
  public:
-  // Without `name` the class's plain name, which fails here for an empty alias.
-  GraphQlInterfaceDefinition(const schemaview::ClassView& classView, const GraphQlFields& fields,
-                             const std::vector<std::string>& interfaces, const std::optional<std::string>& name,
-                             bool stub, const GraphQlGeneratorOptions& options);
-
- private:
-  std::string name() const override { return resolvedName_; }
-  std::string resolvedName_;
+  // `name`: the class's plain GraphQL name, or the interface name of a split class.
+  GraphQlInterfaceDefinition(const schemaview::ClassView& classView, std::string_view name, const GraphQlBody& body,
+                             std::span<const std::string_view> interfaces, const GraphQlGeneratorOptions& options)
+      : GraphQlClassDefinition("interface", classView, name, body, interfaces, options) {}
 };
 
 class GraphQlEnumValueDefinition final : public GraphQlElement {

@@ -10,11 +10,9 @@
 // Threads: a generator serves one call on one thread; several may run over one view at once.
 //
 //   GraphQlGenerator(*view).writeTo(out, {.metadataLanguage = "de"});
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "generator/util/document_generator.h"
 #include "generator/util/pruning_mode.h"
@@ -34,20 +32,16 @@ struct GraphQlGeneratorOptions {
   friend bool operator==(const GraphQlGeneratorOptions&, const GraphQlGeneratorOptions&) = default;
 };
 
-class GraphQlDefinition;
-
 class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGeneratorOptions> {
  public:
   explicit GraphQlGenerator(const schemaview::SchemaView& view) : view_(view) {}
 
-  // The header, then every definition trimmed, a blank line between two, and a final line feed.
-  // Fails for an unknown tree-root override, an empty name or alias, an invalid range and a
-  // GraphQL name declared twice ("duplicate GraphQL name 'N': class 'a' and enum 'b'"); the
-  // header is in the sink by then.
+  // The header, then every definition trimmed, a blank line between two, and a final line feed:
+  // class definitions, the Any scalar, enums, custom scalars, each kind in index order. Each
+  // definition is written as soon as it is made. Fails for an unknown tree-root override, an
+  // empty name or alias, an invalid range and a GraphQL name declared twice ("duplicate GraphQL
+  // name 'N': class 'a' and enum 'b'"); what was written by then stays in the sink.
   void writeChars(util::Utf8ByteSink& sink, const GraphQlGeneratorOptions& options) const override;
-  // Class definitions, the Any scalar, enums, custom scalars; each kind in index order. The
-  // definitions hold `options` and views of the schema: they live no longer than either.
-  std::vector<std::unique_ptr<const GraphQlDefinition>> generate(const GraphQlGeneratorOptions& options) const;
 
   // How other definitions refer to a class: "<Name>Interface" for a class that is split.
   std::string getInterfaceName(const schemaview::ClassView& cls) const;
@@ -57,18 +51,6 @@ class GraphQlGenerator final : public util::CharDocumentGenerator<GraphQlGenerat
   const std::set<std::string, std::less<>>& concreteInheritance() const;
 
  private:
-  class DeclaredNames;
-  // The interfaces that a class reaches, and whether one of them has no fields of its own (and
-  // so the stub field `_`).
-  struct Reached {
-    std::vector<std::string> names;
-    bool stub = false;
-  };
-
-  void generateClass(const schemaview::ClassView& cls, const GraphQlGeneratorOptions& options,
-                     std::vector<std::unique_ptr<const GraphQlDefinition>>& out, DeclaredNames& types) const;
-  Reached interfacesOf(const schemaview::ClassView& cls) const;
-
   const schemaview::SchemaView& view_;
   // One call on one thread: no lock.
   mutable std::optional<std::set<std::string, std::less<>>> concreteInheritance_;
