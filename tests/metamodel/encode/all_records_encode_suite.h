@@ -1,3 +1,6 @@
+#pragma once
+// Every record type written and read back, as a typed test suite that
+// all_records_encode_<n>_test.cpp instantiate, each for one group of the record types.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,11 +15,11 @@
 #include "yaml/emit.h"
 
 namespace zareva::metamodel {
-namespace ZAREVA_TEST_UNIT {
+namespace {
 
 template <class R>
 class EveryRecordEncodes : public ::testing::Test {};
-TYPED_TEST_SUITE(EveryRecordEncodes, testsupport::AllRecords);
+TYPED_TEST_SUITE_P(EveryRecordEncodes);
 
 // The key text a keyed map holds the record under.
 template <Record R>
@@ -54,7 +57,7 @@ R filledTwoLevels() {
 
 // Written whole, and as a keyed-map value, such a record reads back equal and writes again to
 // the same tree.
-TYPED_TEST(EveryRecordEncodes, EveryFieldSetReadsBackEqual) {
+TYPED_TEST_P(EveryRecordEncodes, EveryFieldSetReadsBackEqual) {
   using R = TypeParam;
   const R record = filledTwoLevels<R>();
   const yaml::NodePtr whole = encodeRecord(record);
@@ -77,7 +80,7 @@ TYPED_TEST(EveryRecordEncodes, EveryFieldSetReadsBackEqual) {
 }
 
 // With nothing but what it must hold, a record writes its key and required fields, in order.
-TYPED_TEST(EveryRecordEncodes, OnlyKeyAndRequiredFieldsSet) {
+TYPED_TEST_P(EveryRecordEncodes, OnlyKeyAndRequiredFieldsSet) {
   using R = TypeParam;
   const R record = makeRecord<R>([]<class T, std::size_t I>() -> T {
     if constexpr (std::is_default_constructible_v<T>)
@@ -92,6 +95,9 @@ TYPED_TEST(EveryRecordEncodes, OnlyKeyAndRequiredFieldsSet) {
   EXPECT_EQ(keys, expected);
   EXPECT_TRUE(decodeRecord<R>(*whole) == record);
 }
+
+REGISTER_TYPED_TEST_SUITE_P(EveryRecordEncodes, EveryFieldSetReadsBackEqual,
+                            OnlyKeyAndRequiredFieldsSet);
 
 }  // namespace
 }  // namespace zareva::metamodel
