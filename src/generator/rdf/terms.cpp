@@ -14,6 +14,15 @@ Variant borrow(const T& owned) {
 }
 
 template <class T>
+const std::string& resourceText(const T& t) {
+  if constexpr (std::is_same_v<T, Iri>) {
+    return t.value();
+  } else {
+    return t.label();
+  }
+}
+
+template <class T>
 constexpr const char* recordName() {
   if constexpr (std::is_same_v<T, Iri>) return "Iri";
   if constexpr (std::is_same_v<T, BlankNode>) return "BlankNode";
@@ -38,12 +47,13 @@ Node NodeRef::value() const {
   return visit([](const auto& t) -> Node { return t; });
 }
 
+const std::string& ResourceRef::text() const {
+  return visit([](const auto& t) -> const std::string& { return resourceText(t); });
+}
+
 bool sameResource(const Resource& a, ResourceRef b) {
-  return b.visit([&](const auto& t) {
-    using T = std::decay_t<decltype(t)>;
-    const T* other = std::get_if<T>(&a);
-    return other != nullptr && *other == t;
-  });
+  return a.index() == b.kind() &&
+         std::visit([](const auto& t) -> const std::string& { return resourceText(t); }, a) == b.text();
 }
 
 const std::string& label(const AnyBlankNode& b) {

@@ -23,12 +23,24 @@ namespace zareva::generator::rdf {
 // An IRI, kept as given: no check, no normalisation, never a prefixed name.
 class Iri {
  public:
-  explicit Iri(std::string value) : value_(std::move(value)) {}
-  const std::string& value() const { return value_; }
-  friend bool operator==(const Iri&, const Iri&) = default;
+  explicit Iri(std::string value) : owned_(std::move(value)) {}
+  // An IRI over `text` without a copy of it: the text must outlive the term and every copy of
+  // it (a view's URI does). For the terms a generator makes by the million and hands straight on.
+  static Iri over(const std::string& text) { return Iri(&text, -1); }
+
+  const std::string& value() const { return text_ != nullptr ? *text_ : owned_; }
+  // The constant's place among the vocabulary constants (kept by copies); -1 for other IRIs,
+  // also for one with a constant's text.
+  int vocabularyTerm() const { return term_; }
+  friend bool operator==(const Iri& a, const Iri& b) { return a.value() == b.value(); }
 
  private:
-  std::string value_;
+  friend class Vocabulary;
+  Iri(const std::string* text, int term) : text_(text), term_(term) {}
+
+  const std::string* text_ = nullptr;  // the text when not owned
+  std::string owned_;
+  int term_ = -1;
 };
 
 // A blank node, written "_:" and its label in both formats.
@@ -107,6 +119,10 @@ class ResourceRef {
     const auto* p = std::get_if<const InlineBlankNode*>(&term_);
     return p == nullptr ? nullptr : *p;
   }
+  // The place of its record type in `Resource`.
+  std::size_t kind() const { return term_.index(); }
+  // The IRI's text or the blank node's label.
+  const std::string& text() const;
   Resource value() const;
 
  private:

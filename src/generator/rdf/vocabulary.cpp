@@ -1,65 +1,96 @@
 #include "generator/rdf/vocabulary.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace zareva::generator::rdf {
 
-#define ZAREVA_RDF_TERM(Vocabulary, function, localName)                   \
-  const Iri& Vocabulary::function() {                                       \
-    static const Iri iri(std::string(Vocabulary::kNamespace) + localName); \
-    return iri;                                                             \
-  }
+// Every constant once, in the order that numbers them.
+#define ZAREVA_RDF_TERMS(X) \
+  X(Rdf, Property, "Property") \
+  X(Rdf, first, "first") \
+  X(Rdf, nil, "nil") \
+  X(Rdf, rest, "rest") \
+  X(Rdf, type, "type") \
+  X(Rdfs, Class, "Class") \
+  X(Rdfs, comment, "comment") \
+  X(Rdfs, domain, "domain") \
+  X(Rdfs, label, "label") \
+  X(Rdfs, range, "range") \
+  X(Rdfs, seeAlso, "seeAlso") \
+  X(Rdfs, subClassOf, "subClassOf") \
+  X(Rdfs, subPropertyOf, "subPropertyOf") \
+  X(XmlSchema, boolean, "boolean") \
+  X(XmlSchema, date, "date") \
+  X(XmlSchema, dateTime, "dateTime") \
+  X(XmlSchema, decimal, "decimal") \
+  X(XmlSchema, double_, "double") \
+  X(XmlSchema, float_, "float") \
+  X(XmlSchema, integer, "integer") \
+  X(XmlSchema, string, "string") \
+  X(XmlSchema, time, "time") \
+  X(Shacl, BlankNodeOrIRI, "BlankNodeOrIRI") \
+  X(Shacl, IRI, "IRI") \
+  X(Shacl, Literal, "Literal") \
+  X(Shacl, NodeShape, "NodeShape") \
+  X(Shacl, PropertyGroup, "PropertyGroup") \
+  X(Shacl, class_, "class") \
+  X(Shacl, closed, "closed") \
+  X(Shacl, datatype, "datatype") \
+  X(Shacl, description, "description") \
+  X(Shacl, group, "group") \
+  X(Shacl, ignoredProperties, "ignoredProperties") \
+  X(Shacl, in, "in") \
+  X(Shacl, maxCount, "maxCount") \
+  X(Shacl, maxInclusive, "maxInclusive") \
+  X(Shacl, minCount, "minCount") \
+  X(Shacl, minInclusive, "minInclusive") \
+  X(Shacl, name, "name") \
+  X(Shacl, nodeKind, "nodeKind") \
+  X(Shacl, or_, "or") \
+  X(Shacl, order, "order") \
+  X(Shacl, path, "path") \
+  X(Shacl, pattern, "pattern") \
+  X(Shacl, property, "property") \
+  X(Shacl, targetClass, "targetClass")
 
-ZAREVA_RDF_TERM(Rdf, Property, "Property")
-ZAREVA_RDF_TERM(Rdf, first, "first")
-ZAREVA_RDF_TERM(Rdf, nil, "nil")
-ZAREVA_RDF_TERM(Rdf, rest, "rest")
-ZAREVA_RDF_TERM(Rdf, type, "type")
+namespace {
 
-ZAREVA_RDF_TERM(Rdfs, Class, "Class")
-ZAREVA_RDF_TERM(Rdfs, comment, "comment")
-ZAREVA_RDF_TERM(Rdfs, domain, "domain")
-ZAREVA_RDF_TERM(Rdfs, label, "label")
-ZAREVA_RDF_TERM(Rdfs, range, "range")
-ZAREVA_RDF_TERM(Rdfs, seeAlso, "seeAlso")
-ZAREVA_RDF_TERM(Rdfs, subClassOf, "subClassOf")
-ZAREVA_RDF_TERM(Rdfs, subPropertyOf, "subPropertyOf")
+enum TermIndex {
+#define ZAREVA_RDF_INDEX(Vocab, function, localName) k##Vocab##_##function,
+  ZAREVA_RDF_TERMS(ZAREVA_RDF_INDEX)
+#undef ZAREVA_RDF_INDEX
+  kTermCount
+};
+static_assert(kTermCount == Vocabulary::kTerms);
 
-ZAREVA_RDF_TERM(XmlSchema, boolean, "boolean")
-ZAREVA_RDF_TERM(XmlSchema, date, "date")
-ZAREVA_RDF_TERM(XmlSchema, dateTime, "dateTime")
-ZAREVA_RDF_TERM(XmlSchema, decimal, "decimal")
-ZAREVA_RDF_TERM(XmlSchema, double_, "double")
-ZAREVA_RDF_TERM(XmlSchema, float_, "float")
-ZAREVA_RDF_TERM(XmlSchema, integer, "integer")
-ZAREVA_RDF_TERM(XmlSchema, string, "string")
-ZAREVA_RDF_TERM(XmlSchema, time, "time")
+}  // namespace
 
-ZAREVA_RDF_TERM(Shacl, BlankNodeOrIRI, "BlankNodeOrIRI")
-ZAREVA_RDF_TERM(Shacl, IRI, "IRI")
-ZAREVA_RDF_TERM(Shacl, Literal, "Literal")
-ZAREVA_RDF_TERM(Shacl, NodeShape, "NodeShape")
-ZAREVA_RDF_TERM(Shacl, PropertyGroup, "PropertyGroup")
-ZAREVA_RDF_TERM(Shacl, class_, "class")
-ZAREVA_RDF_TERM(Shacl, closed, "closed")
-ZAREVA_RDF_TERM(Shacl, datatype, "datatype")
-ZAREVA_RDF_TERM(Shacl, description, "description")
-ZAREVA_RDF_TERM(Shacl, group, "group")
-ZAREVA_RDF_TERM(Shacl, ignoredProperties, "ignoredProperties")
-ZAREVA_RDF_TERM(Shacl, in, "in")
-ZAREVA_RDF_TERM(Shacl, maxCount, "maxCount")
-ZAREVA_RDF_TERM(Shacl, maxInclusive, "maxInclusive")
-ZAREVA_RDF_TERM(Shacl, minCount, "minCount")
-ZAREVA_RDF_TERM(Shacl, minInclusive, "minInclusive")
-ZAREVA_RDF_TERM(Shacl, name, "name")
-ZAREVA_RDF_TERM(Shacl, nodeKind, "nodeKind")
-ZAREVA_RDF_TERM(Shacl, or_, "or")
-ZAREVA_RDF_TERM(Shacl, order, "order")
-ZAREVA_RDF_TERM(Shacl, path, "path")
-ZAREVA_RDF_TERM(Shacl, pattern, "pattern")
-ZAREVA_RDF_TERM(Shacl, property, "property")
-ZAREVA_RDF_TERM(Shacl, targetClass, "targetClass")
+const Iri& Vocabulary::term(int index) {
+  // Built in place: the constants point into the texts beside them.
+  struct Table {
+    std::array<std::string, kTerms> texts{
+#define ZAREVA_RDF_TEXT(Vocab, function, localName) std::string(Vocab::kNamespace) + localName,
+        ZAREVA_RDF_TERMS(ZAREVA_RDF_TEXT)
+#undef ZAREVA_RDF_TEXT
+    };
+    std::vector<Iri> iris;
+    Table() {
+      iris.reserve(kTerms);
+      for (int i = 0; i < kTerms; ++i) iris.push_back(Iri(&texts[static_cast<std::size_t>(i)], i));
+    }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+  };
+  static const Table table;
+  return table.iris[static_cast<std::size_t>(index)];
+}
 
-#undef ZAREVA_RDF_TERM
+#define ZAREVA_RDF_ACCESSOR(Vocab, function, localName) \
+  const Iri& Vocab::function() { return term(k##Vocab##_##function); }
+ZAREVA_RDF_TERMS(ZAREVA_RDF_ACCESSOR)
+#undef ZAREVA_RDF_ACCESSOR
+#undef ZAREVA_RDF_TERMS
 
 }  // namespace zareva::generator::rdf

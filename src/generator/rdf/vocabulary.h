@@ -2,6 +2,7 @@
 // The fixed IRIs of RDF output: one shared, immutable `Iri` per term, built on first use. Code
 // that means one of these terms passes the constant, never a new `Iri` with its text. Names that
 // are C++ keywords carry a trailing underscore (`Shacl::class_()`, `XmlSchema::double_()`).
+// Writers know a constant, in copies too, by `Iri::vocabularyTerm`.
 //
 //   sink.triple(cls, Rdf::type(), Rdfs::Class());
 //   sink.declareNamespace(std::string(Rdfs::kPrefix), std::string(Rdfs::kNamespace));
@@ -11,7 +12,17 @@
 
 namespace zareva::generator::rdf {
 
-struct Rdf {
+// What the four vocabularies share: one table of all their constants.
+class Vocabulary {
+ public:
+  // How many constants there are; `Iri::vocabularyTerm` numbers them from 0.
+  static constexpr int kTerms = 46;
+
+ protected:
+  static const Iri& term(int index);
+};
+
+struct Rdf : Vocabulary {
   static constexpr std::string_view kNamespace = "http://www.w3.org/1999/02/22-rdf-syntax-ns#";
   static constexpr std::string_view kPrefix = "rdf";
   static const Iri& Property();
@@ -21,7 +32,7 @@ struct Rdf {
   static const Iri& type();
 };
 
-struct Rdfs {
+struct Rdfs : Vocabulary {
   static constexpr std::string_view kNamespace = "http://www.w3.org/2000/01/rdf-schema#";
   static constexpr std::string_view kPrefix = "rdfs";
   static const Iri& Class();
@@ -34,7 +45,7 @@ struct Rdfs {
   static const Iri& subPropertyOf();
 };
 
-struct XmlSchema {
+struct XmlSchema : Vocabulary {
   static constexpr std::string_view kNamespace = "http://www.w3.org/2001/XMLSchema#";
   static constexpr std::string_view kPrefix = "xsd";
   static const Iri& boolean();
@@ -48,7 +59,7 @@ struct XmlSchema {
   static const Iri& time();
 };
 
-struct Shacl {
+struct Shacl : Vocabulary {
   static constexpr std::string_view kNamespace = "http://www.w3.org/ns/shacl#";
   static constexpr std::string_view kPrefix = "sh";
   static const Iri& BlankNodeOrIRI();
@@ -76,5 +87,10 @@ struct Shacl {
   static const Iri& property();
   static const Iri& targetClass();
 };
+
+// Whether `iri` is the constant `term`, or an IRI made anew with its text.
+inline bool isTerm(const Iri& iri, const Iri& term) {
+  return iri.vocabularyTerm() >= 0 ? iri.vocabularyTerm() == term.vocabularyTerm() : iri == term;
+}
 
 }  // namespace zareva::generator::rdf
