@@ -10,21 +10,19 @@ namespace zareva::generator::rdf {
 
 namespace {
 
-void writeIri(text::Utf8ByteSink& sink, const Iri& iri) {
-  sink.putByte('<');
-  writeIriChars(sink, iri.value(), NonAscii::escaped);
-  sink.putByte('>');
+void writeIri(SinkBuffer& out, const Iri& iri) {
+  out.put('<');
+  writeIriChars(out, iri.value(), NonAscii::escaped);
+  out.put('>');
 }
 
-void writeQuoted(text::Utf8ByteSink& sink, const std::string& lexical) {
-  sink.putByte('"');
-  writeStringChars(sink, lexical, shortStringTable(), NonAscii::escaped);
-  sink.putByte('"');
+void writeQuoted(SinkBuffer& out, const std::string& lexical) {
+  out.put('"');
+  writeStringChars(out, lexical, shortStringTable(), NonAscii::escaped);
+  out.put('"');
 }
 
-bool isXsdString(const Iri& datatype) {
-  return &datatype == &XmlSchema::string() || datatype == XmlSchema::string();
-}
+bool isXsdString(const Iri& datatype) { return isTerm(datatype, XmlSchema::string()); }
 
 // Every IRI the line will hold, the datatype of a literal included unless it is left out.
 void requireAbsoluteIris(ResourceRef subject, const Iri& predicate, NodeRef object) {
@@ -41,32 +39,32 @@ void requireAbsoluteIris(ResourceRef subject, const Iri& predicate, NodeRef obje
 void NTriplesWriter::triple(ResourceRef subject, const Iri& predicate, NodeRef object) {
   requireWellFormedTag(subject, object);
   requireAbsoluteIris(subject, predicate, object);
-  writeTerm(sink_, subject);
-  sink_.putByte(' ');
-  writeIri(sink_, predicate);
-  sink_.putByte(' ');
-  writeTerm(sink_, object);
-  sink_.append(std::string_view(" .\n"));
+  writeTerm(out_, subject);
+  out_.put(' ');
+  writeIri(out_, predicate);
+  out_.put(' ');
+  writeTerm(out_, object);
+  out_.put(std::string_view(" .\n"));
 }
 
-void NTriplesWriter::writeTerm(text::Utf8ByteSink& sink, NodeRef term) {
+void NTriplesWriter::writeTerm(SinkBuffer& out, NodeRef term) {
   term.visit([&](const auto& t) {
     using T = std::decay_t<decltype(t)>;
     if constexpr (std::is_same_v<T, Iri>) {
-      writeIri(sink, t);
+      writeIri(out, t);
     } else if constexpr (std::is_same_v<T, Literal>) {
-      writeQuoted(sink, t.lexical());
+      writeQuoted(out, t.lexical());
       if (!isXsdString(t.datatype())) {
-        sink.append(std::string_view("^^"));
-        writeIri(sink, t.datatype());
+        out.put(std::string_view("^^"));
+        writeIri(out, t.datatype());
       }
     } else if constexpr (std::is_same_v<T, LanguageLiteral>) {
-      writeQuoted(sink, t.lexical());
-      sink.putByte('@');
-      writeVerbatim(sink, t.language());
+      writeQuoted(out, t.lexical());
+      out.put('@');
+      writeVerbatim(out, t.language());
     } else {
-      sink.append(std::string_view("_:"));
-      writeVerbatim(sink, t.label());
+      out.put(std::string_view("_:"));
+      writeVerbatim(out, t.label());
     }
   });
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "generator/rdf/rdf_sink.h"
+#include "generator/rdf/sink_buffer.h"
 #include "text/utf8_byte_sink.h"
 
 namespace zareva::generator::rdf {
@@ -20,17 +21,20 @@ namespace zareva::generator::rdf {
 class NTriplesWriter final : public RdfSink {
  public:
   // Writes into `sink`, which stays the caller's to flush.
-  explicit NTriplesWriter(text::Utf8ByteSink& sink) : sink_(sink) {}
+  explicit NTriplesWriter(text::Utf8ByteSink& sink) : out_(sink) {}
 
-  void finish() override {}
+  // Hands the lines over to the sink.
+  void finish() override { out_.handOver(); }
   void declareNamespace(const std::string&, const std::string&) override {}
   void triple(ResourceRef subject, const Iri& predicate, NodeRef object) override;
+  // What has been written so far, into the sink; for a run that ends in a failure.
+  void handOver() { out_.handOver(); }
 
   // One term as it stands in a line, checked for nothing.
-  static void writeTerm(text::Utf8ByteSink& sink, NodeRef term);
+  static void writeTerm(SinkBuffer& out, NodeRef term);
 
  private:
-  text::Utf8ByteSink& sink_;
+  SinkBuffer out_;
 };
 
 }  // namespace zareva::generator::rdf

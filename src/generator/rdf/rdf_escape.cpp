@@ -9,7 +9,7 @@ namespace zareva::generator::rdf {
 namespace {
 
 constexpr CharTable makeTable(std::string_view escaped, bool lineFeed) {
-  CharTable t{};
+  CharTable t{};  // false from 0x80 up
   for (std::size_t c = 0x20; c < 0x7F; ++c) t[c] = escaped.find(static_cast<char>(c)) == std::string_view::npos;
   t['\n'] = lineFeed;
   return t;
@@ -21,28 +21,18 @@ constexpr CharTable kLongString = makeTable("\"\\", true);
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-void putHex(text::Utf8ByteSink& sink, char32_t value, int digits) {
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) sink.putByte(kHex[(value >> shift) & 0xF]);
+void putHex(SinkBuffer& out, char32_t value, int digits) {
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out.put(kHex[(value >> shift) & 0xF]);
 }
 
-void putUnicodeEscape(text::Utf8ByteSink& sink, char32_t cp) {
-  sink.putByte('\\');
+void putUnicodeEscape(SinkBuffer& out, char32_t cp) {
+  out.put('\\');
   if (cp > 0xFFFF) {
-    sink.putByte('U');
-    putHex(sink, cp, 8);
+    out.put('U');
+    putHex(out, cp, 8);
   } else {
-    sink.putByte('u');
-    putHex(sink, cp, 4);
-  }
-}
-
-// A whole code point from U+0080 up, so the sink holds no surrogate back.
-void putUtf8(text::Utf8ByteSink& sink, char32_t cp) {
-  if (cp > 0xFFFF) {
-    sink.append(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-    sink.append(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-  } else {
-    sink.append(static_cast<char16_t>(cp));
+    out.put('u');
+    putHex(out, cp, 4);
   }
 }
 
@@ -62,21 +52,16 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
   return U'?';
 }
 
-bool kept(const CharTable& table, char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b < 0x80 && table[b];
-}
-
 // Walks `text`: runs of characters the table keeps go out as they are, other ASCII characters
 // through `escapeAscii`, the rest by `nonAscii`.
 template <class EscapeAscii>
-void walk(text::Utf8ByteSink& sink, std::string_view text, const CharTable& table, NonAscii nonAscii,
+void walk(SinkBuffer& out, std::string_view text, const CharTable& table, NonAscii nonAscii,
           EscapeAscii escapeAscii) {
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
-    while (i < text.size() && kept(table, text[i])) ++i;
-    if (i > start) sink.append(text.substr(start, i - start));
+    while (i < text.size() && table[static_cast<unsigned char>(text[i])]) ++i;
+    if (i > start) out.put(text.substr(start, i - start));
     if (i == text.size()) break;
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
@@ -86,11 +71,11 @@ void walk(text::Utf8ByteSink& sink, std::string_view text, const CharTable& tabl
     }
     const char32_t cp = nextCodePoint(text, i);
     if (cp < 0x80) {
-      sink.putByte(static_cast<unsigned char>(cp));
+      out.put(static_cast<char>(cp));
     } else if (nonAscii == NonAscii::escaped) {
-      putUnicodeEscape(sink, cp);
+      putUnicodeEscape(out, cp);
     } else {
-      putUtf8(sink, cp);
+      out.putCodePoint(cp);
     }
   }
 }
@@ -112,29 +97,28 @@ const CharTable& iriTable() { return kIri; }
 const CharTable& shortStringTable() { return kShortString; }
 const CharTable& longStringTable() { return kLongString; }
 
-void writeIriChars(text::Utf8ByteSink& sink, std::string_view text, NonAscii nonAscii) {
-  walk(sink, text, kIri, nonAscii, [&](unsigned char c) { putUnicodeEscape(sink, c); });
+void writeIriChars(SinkBuffer& out, std::string_view text, NonAscii nonAscii) {
+  walk(out, text, kIri, nonAscii, [&](unsigned char c) { putUnicodeEscape(out, c); });
 }
 
-void writeStringChars(text::Utf8ByteSink& sink, std::string_view text, const CharTable& table,
-                      NonAscii nonAscii) {
-  walk(sink, text, table, nonAscii, [&](unsigned char c) {
+void writeStringChars(SinkBuffer& out, std::string_view text, const CharTable& table, NonAscii nonAscii) {
+  walk(out, text, table, nonAscii, [&](unsigned char c) {
     if (const char form = shortForm(c); form != 0) {
-      sink.putByte('\\');
-      sink.putByte(static_cast<unsigned char>(form));
+      out.put('\\');
+      out.put(form);
     } else {
-      putUnicodeEscape(sink, c);
+      putUnicodeEscape(out, c);
     }
   });
 }
 
-void writeVerbatim(text::Utf8ByteSink& sink, std::string_view text) {
+void writeVerbatim(SinkBuffer& out, std::string_view text) {
   static constexpr CharTable kAllAscii = [] {
     CharTable t{};
-    t.fill(true);
+    for (std::size_t c = 0; c < 0x80; ++c) t[c] = true;
     return t;
   }();
-  walk(sink, text, kAllAscii, NonAscii::verbatim, [](unsigned char) {});
+  walk(out, text, kAllAscii, NonAscii::verbatim, [](unsigned char) {});
 }
 
 }  // namespace zareva::generator::rdf

@@ -5,16 +5,17 @@
 // From U+0080 up Turtle writes UTF-8 and N-Triples \uXXXX or \U00XXXXXX. A lone surrogate
 // (which only text the library builds can hold) becomes "?" in both, as the UTF-8 sink writes it.
 //
-//   writeIriChars(sink, "urn:a b", NonAscii::escaped);   // urn:a\u0020b
-//   writeStringChars(sink, "x\ty", shortStringTable(), NonAscii::verbatim);   // x\ty
+//   writeIriChars(out, "urn:a b", NonAscii::escaped);   // urn:a\u0020b
+//   writeStringChars(out, "x\ty", shortStringTable(), NonAscii::verbatim);   // x\ty
 #include <array>
 #include <string_view>
 
-#include "text/utf8_byte_sink.h"
+#include "generator/rdf/sink_buffer.h"
 
 namespace zareva::generator::rdf {
 
-using CharTable = std::array<bool, 128>;
+// By byte; every byte from 0x80 up is false (not ASCII, so never written by the table).
+using CharTable = std::array<bool, 256>;
 
 // Written as is inside <...>: every printable ASCII character but < > " { } | ^ ` \.
 const CharTable& iriTable();
@@ -25,10 +26,9 @@ const CharTable& longStringTable();
 
 enum class NonAscii { verbatim, escaped };
 
-void writeIriChars(text::Utf8ByteSink& sink, std::string_view text, NonAscii nonAscii);
-void writeStringChars(text::Utf8ByteSink& sink, std::string_view text, const CharTable& table,
-                      NonAscii nonAscii);
+void writeIriChars(SinkBuffer& out, std::string_view text, NonAscii nonAscii);
+void writeStringChars(SinkBuffer& out, std::string_view text, const CharTable& table, NonAscii nonAscii);
 // Text written unchanged (blank-node labels), only a lone surrogate becoming "?".
-void writeVerbatim(text::Utf8ByteSink& sink, std::string_view text);
+void writeVerbatim(SinkBuffer& out, std::string_view text);
 
 }  // namespace zareva::generator::rdf

@@ -34,8 +34,14 @@ void langStringProperty(RdfSink& sink, ResourceRef subject, const Iri& predicate
 }
 
 void writeRdf(text::Utf8ByteSink& sink, RdfFormat format, const std::function<void(RdfSink&)>& generate) {
-  const auto run = [&](RdfSink&& writer) {
-    generate(writer);
+  const auto run = [&](auto&& writer) {
+    try {
+      generate(writer);
+    } catch (...) {
+      // The text up to the failure reaches the sink, as it would unbuffered.
+      writer.handOver();
+      throw;
+    }
     writer.finish();
   };
   if (format == RdfFormat::nt) {

@@ -83,7 +83,9 @@ std::string ntriplesText(ResourceRef term) {
   text::StringOutput out;
   {
     text::Utf8ByteSink sink(out);
-    NTriplesWriter::writeTerm(sink, term);
+    SinkBuffer buffer(sink);
+    NTriplesWriter::writeTerm(buffer, term);
+    buffer.handOver();
     sink.flush();
   }
   return out.take();
@@ -108,10 +110,9 @@ bool hasScheme(std::string_view iri) {
   return false;
 }
 
-void requireWellFormedTag(ResourceRef subject, NodeRef object) {
-  const auto* literal = object.get<LanguageLiteral>();
-  if (literal == nullptr || isWellFormedLanguageTag(literal->language())) return;
-  throw runtime::InvalidArgument("malformed language tag '" + literal->language() + "' on " + ntriplesText(subject));
+void requireWellFormedTag(ResourceRef subject, const LanguageLiteral& literal) {
+  if (isWellFormedLanguageTag(literal.language())) return;
+  throw runtime::InvalidArgument("malformed language tag '" + literal.language() + "' on " + ntriplesText(subject));
 }
 
 void requireWellFormedTags(ResourceRef subject, std::span<const Node> members) {

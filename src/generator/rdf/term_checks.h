@@ -19,7 +19,10 @@ bool hasScheme(std::string_view iri);
 
 // Throws InvalidArgument "malformed language tag '<tag>' on <subject>" for a language literal
 // whose tag is not well-formed, the subject as N-Triples writes it.
-void requireWellFormedTag(ResourceRef subject, NodeRef object);
+void requireWellFormedTag(ResourceRef subject, const LanguageLiteral& literal);
+inline void requireWellFormedTag(ResourceRef subject, NodeRef object) {
+  if (const auto* literal = object.get<LanguageLiteral>()) requireWellFormedTag(subject, *literal);
+}
 void requireWellFormedTags(ResourceRef subject, std::span<const Node> members);
 // Throws InvalidArgument "malformed IRI '<text>': N-Triples needs an absolute IRI".
 void requireAbsoluteIri(const Iri& iri);

@@ -1,5 +1,6 @@
 // How the Turtle writer spells one term.
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include "generator/rdf/rdf_escape.h"
@@ -54,18 +55,12 @@ bool isTurtleDouble(std::string_view s) {
 bool isLocalNameStart(char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == ':'; }
 bool isLocalNameChar(char c) { return isLocalNameStart(c) || c == '-' || c == '.'; }
 
-bool isXsd(const Iri& iri, std::string_view localName) {
-  const std::string& text = iri.value();
-  return text.size() == XmlSchema::kNamespace.size() + localName.size() && text.starts_with(XmlSchema::kNamespace) &&
-         text.ends_with(localName);
-}
-
 // Turtle reads the bare lexical form back as this very literal.
 bool isXsdShorthand(const Iri& datatype, std::string_view lexical) {
-  if (isXsd(datatype, "integer")) return isTurtleInteger(lexical);
-  if (isXsd(datatype, "decimal")) return isTurtleDecimal(lexical);
-  if (isXsd(datatype, "double")) return isTurtleDouble(lexical);
-  if (isXsd(datatype, "boolean")) return lexical == "true" || lexical == "false";
+  if (isTerm(datatype, XmlSchema::integer())) return isTurtleInteger(lexical);
+  if (isTerm(datatype, XmlSchema::decimal())) return isTurtleDecimal(lexical);
+  if (isTerm(datatype, XmlSchema::double_())) return isTurtleDouble(lexical);
+  if (isTerm(datatype, XmlSchema::boolean())) return lexical == "true" || lexical == "false";
   return false;
 }
 
@@ -84,52 +79,102 @@ bool TurtleWriter::fits(const std::string& iri, std::size_t index) const {
   return std::all_of(iri.begin() + static_cast<std::ptrdiff_t>(ns.size()) + 1, iri.end(), isLocalNameChar);
 }
 
-void TurtleWriter::writeIri(const Iri& iri) {
-  const std::string& text = iri.value();
+std::ptrdiff_t TurtleWriter::prefixFor(const std::string& iri) const {
   for (std::size_t i = 0; i < namespaces_.size(); ++i) {
-    if (!fits(text, i)) continue;
-    sink_.append(std::string_view(namespaces_[i].first));
-    sink_.putByte(':');
-    sink_.append(std::string_view(text).substr(namespaces_[i].second.size()));
+    if (fits(iri, i)) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+void TurtleWriter::writeIri(const Iri& iri) {
+  const int term = iri.vocabularyTerm();
+  if (term < 0 || !begun_) {
+    writeIriText(iri.value());
     return;
   }
-  writeIriRef(text);
+  // The namespace table is fixed from the first statement on, and with it each constant's name.
+  Spelling& spelling = spellings_[static_cast<std::size_t>(term)];
+  if (!spelling.known) {
+    spelling.known = true;
+    if (const std::ptrdiff_t i = prefixFor(iri.value()); i >= 0) {
+      const auto& [prefix, ns] = namespaces_[static_cast<std::size_t>(i)];
+      spelling.prefixed = true;
+      spelling.name = prefix + ":" + iri.value().substr(ns.size());
+    }
+  }
+  if (spelling.prefixed) {
+    out_.put(spelling.name);
+  } else {
+    writeIriRef(iri.value());
+  }
+}
+
+void TurtleWriter::writeIriText(const std::string& iri) {
+  // The room the spelling can take: a prefix and a colon, or brackets and six bytes a character.
+  if (!begun_ || !out_.makeRoom(std::max(longestPrefix_ + 1 + iri.size(), 6 * iri.size() + 2))) {
+    spellIri(iri);
+    return;
+  }
+  if (spelledIris_.empty()) spelledIris_.resize(kSpelledIris);
+  const auto address = reinterpret_cast<std::uintptr_t>(iri.data());
+  SpelledIri& cached = spelledIris_[((address >> 4) ^ iri.size()) & (kSpelledIris - 1)];
+  if (cached.data == iri.data() && cached.text == iri) {
+    out_.put(cached.spelled);
+    return;
+  }
+  const std::size_t mark = out_.mark();
+  spellIri(iri);
+  cached.data = iri.data();
+  cached.text = iri;
+  cached.spelled = out_.since(mark);
+}
+
+void TurtleWriter::spellIri(const std::string& iri) {
+  const std::ptrdiff_t i = prefixFor(iri);
+  if (i < 0) {
+    writeIriRef(iri);
+    return;
+  }
+  const auto& [prefix, ns] = namespaces_[static_cast<std::size_t>(i)];
+  out_.put(prefix);
+  out_.put(':');
+  out_.put(std::string_view(iri).substr(ns.size()));
 }
 
 void TurtleWriter::writeIriRef(const std::string& iri) {
-  sink_.putByte('<');
-  writeIriChars(sink_, iri, NonAscii::verbatim);
-  sink_.putByte('>');
+  out_.put('<');
+  writeIriChars(out_, iri, NonAscii::verbatim);
+  out_.put('>');
 }
 
 void TurtleWriter::writeQuoted(const std::string& text) {
   if (text.find('\n') == std::string::npos) {
-    sink_.putByte('"');
-    writeStringChars(sink_, text, shortStringTable(), NonAscii::verbatim);
-    sink_.putByte('"');
+    out_.put('"');
+    writeStringChars(out_, text, shortStringTable(), NonAscii::verbatim);
+    out_.put('"');
   } else {
-    sink_.append(std::string_view("\"\"\""));
-    writeStringChars(sink_, text, longStringTable(), NonAscii::verbatim);
-    sink_.append(std::string_view("\"\"\""));
+    out_.put(std::string_view("\"\"\""));
+    writeStringChars(out_, text, longStringTable(), NonAscii::verbatim);
+    out_.put(std::string_view("\"\"\""));
   }
 }
 
 void TurtleWriter::writeLiteral(const Literal& literal) {
   const Iri& datatype = literal.datatype();
-  if (&datatype == &XmlSchema::string() || isXsd(datatype, "string")) {
+  if (isTerm(datatype, XmlSchema::string())) {
     writeQuoted(literal.lexical());
   } else if (isXsdShorthand(datatype, literal.lexical())) {
-    sink_.append(std::string_view(literal.lexical()));
+    out_.put(literal.lexical());
   } else {
     writeQuoted(literal.lexical());
-    sink_.append(std::string_view("^^"));
+    out_.put(std::string_view("^^"));
     writeIri(datatype);
   }
 }
 
 void TurtleWriter::writePredicate(const Iri& predicate) {
-  if (&predicate == &Rdf::type() || predicate == Rdf::type()) {
-    sink_.putByte('a');
+  if (isTerm(predicate, Rdf::type())) {
+    out_.put('a');
   } else {
     writeIri(predicate);
   }
@@ -140,8 +185,8 @@ void TurtleWriter::writeResource(ResourceRef resource) {
     if constexpr (std::is_same_v<std::decay_t<decltype(t)>, Iri>) {
       writeIri(t);
     } else {
-      sink_.append(std::string_view("_:"));
-      writeVerbatim(sink_, t.label());
+      out_.put(std::string_view("_:"));
+      writeVerbatim(out_, t.label());
     }
   });
 }
@@ -153,8 +198,8 @@ void TurtleWriter::writeObject(NodeRef object) {
       writeLiteral(t);
     } else if constexpr (std::is_same_v<T, LanguageLiteral>) {
       writeQuoted(t.lexical());
-      sink_.putByte('@');
-      writeVerbatim(sink_, t.language());
+      out_.put('@');
+      writeVerbatim(out_, t.language());
     } else {
       writeResource(t);
     }

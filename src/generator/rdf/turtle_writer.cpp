@@ -1,5 +1,8 @@
 #include "generator/rdf/turtle_writer.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "generator/rdf/term_checks.h"
 #include "runtime/ascii.h"
 #include "runtime/failure.h"
@@ -39,7 +42,7 @@ void TurtleWriter::triple(ResourceRef subject, const Iri& predicate, NodeRef obj
       throw runtime::IllegalState("Inline blank node _:" + node->label() +
                                   " is referenced twice: it may have only one reference");
     }
-    sink_.putByte('[');
+    out_.put('[');
     push(*node);
     return;
   }
@@ -50,23 +53,24 @@ void TurtleWriter::list(ResourceRef subject, const Iri& predicate, std::span<con
   requireWellFormedTags(subject, members);
   position(subject, predicate);
   if (members.empty()) {
-    sink_.append(std::string_view("()"));
+    out_.put(std::string_view("()"));
     return;
   }
-  sink_.putByte('(');
+  out_.put('(');
   for (const Node& member : members) {
     if (std::holds_alternative<InlineBlankNode>(member)) {
       throw runtime::InvalidArgument("An InlineBlankNode cannot be a member of an RDF list - use a plain BlankNode");
     }
-    sink_.putByte(' ');
+    out_.put(' ');
     writeObject(member);
   }
-  sink_.append(std::string_view(" )"));
+  out_.put(std::string_view(" )"));
 }
 
 void TurtleWriter::finish() {
   begin();
   closeStatement();
+  out_.handOver();
 }
 
 void TurtleWriter::begin() {
@@ -74,12 +78,13 @@ void TurtleWriter::begin() {
   begun_ = true;
   namespaces_.reserve(namespaceMap_.size());
   for (const auto& [prefix, iri] : namespaceMap_) {
-    sink_.append(std::string_view("PREFIX "));
-    sink_.append(std::string_view(prefix));
-    sink_.append(std::string_view(": "));
+    out_.put(std::string_view("PREFIX "));
+    out_.put(prefix);
+    out_.put(std::string_view(": "));
     writeIriRef(iri);
-    sink_.putByte('\n');
+    out_.put('\n');
     namespaces_.emplace_back(prefix, iri);
+    longestPrefix_ = std::max(longestPrefix_, prefix.size());
   }
   sortByNamespaceLength();
   hasDirectives_ = !namespaces_.empty();
@@ -102,30 +107,28 @@ void TurtleWriter::startBlock(ResourceRef subject, const Iri& predicate) {
                                 "with no other subject in between.");
   }
   closeStatement();
-  if (wroteStatement_ || hasDirectives_) sink_.putByte('\n');
+  if (wroteStatement_ || hasDirectives_) out_.put('\n');
   wroteStatement_ = true;
   writeResource(subject);
   push(subject);
-  sink_.putByte(' ');
+  out_.put(' ');
   writePredicate(predicate);
-  frames_[0].predicate = predicate.value();
-  frames_[0].hasPredicate = true;
-  sink_.putByte(' ');
+  frames_[0].setPredicate(predicate);
+  out_.put(' ');
 }
 
 void TurtleWriter::continueFrame(std::size_t frame, const Iri& predicate) {
   closeAbove(frame);
   Frame& f = frames_[frame];
-  if (f.hasPredicate && f.predicate == predicate.value()) {
-    sink_.append(std::string_view(" , "));
+  if (f.isPredicate(predicate)) {
+    out_.put(std::string_view(" , "));
     return;
   }
-  if (f.hasPredicate) sink_.append(std::string_view(" ;"));
+  if (f.hasPredicate) out_.put(std::string_view(" ;"));
   newlineIndent(frame + 1);
   writePredicate(predicate);
-  f.predicate = predicate.value();
-  f.hasPredicate = true;
-  sink_.putByte(' ');
+  f.setPredicate(predicate);
+  out_.put(' ');
 }
 
 std::ptrdiff_t TurtleWriter::openFrame(ResourceRef resource) const {
@@ -137,10 +140,18 @@ std::ptrdiff_t TurtleWriter::openFrame(ResourceRef resource) const {
 
 void TurtleWriter::push(ResourceRef resource) {
   if (depth_ == frames_.size()) {
-    frames_.push_back(Frame{resource.value(), {}, false});
+    frames_.emplace_back(resource.value());
   } else {
     Frame& f = frames_[depth_];
-    f.subject = resource.value();
+    // Into the term the slot holds where the kinds agree, so that its text keeps its storage.
+    resource.visit([&](const auto& t) {
+      using T = std::decay_t<decltype(t)>;
+      if (T* held = std::get_if<T>(&f.subject)) {
+        *held = t;
+      } else {
+        f.subject = t;
+      }
+    });
     f.hasPredicate = false;
   }
   ++depth_;
@@ -150,7 +161,7 @@ void TurtleWriter::closeAbove(std::size_t frame) {
   while (depth_ > frame + 1) {
     --depth_;
     if (frames_[depth_].hasPredicate) newlineIndent(depth_);
-    sink_.putByte(']');
+    out_.put(']');
   }
 }
 
@@ -158,12 +169,34 @@ void TurtleWriter::closeStatement() {
   if (depth_ == 0) return;
   closeAbove(0);
   depth_ = 0;
-  sink_.append(std::string_view(" .\n"));
+  out_.put(std::string_view(" .\n"));
 }
 
 void TurtleWriter::newlineIndent(std::size_t level) {
-  sink_.putByte('\n');
-  for (std::size_t i = 0; i < 2 * level; ++i) sink_.putByte(' ');
+  static constexpr std::string_view kIndent = "\n                              ";
+  if (2 * level < kIndent.size()) {
+    out_.put(kIndent.substr(0, 2 * level + 1));
+    return;
+  }
+  out_.put('\n');
+  for (std::size_t i = 0; i < level; ++i) out_.put(std::string_view("  "));
+}
+
+bool TurtleWriter::Frame::isPredicate(const Iri& predicate) const {
+  if (!hasPredicate) return false;
+  if (predicateTerm >= 0 && predicate.vocabularyTerm() >= 0) return predicateTerm == predicate.vocabularyTerm();
+  return (predicateTerm >= 0 ? *termText : predicateText) == predicate.value();
+}
+
+void TurtleWriter::Frame::setPredicate(const Iri& predicate) {
+  hasPredicate = true;
+  predicateTerm = predicate.vocabularyTerm();
+  // A constant's text lasts as long as the library.
+  if (predicateTerm >= 0) {
+    termText = &predicate.value();
+  } else {
+    predicateText = predicate.value();
+  }
 }
 
 }  // namespace zareva::generator::rdf
