@@ -71,13 +71,13 @@ class Run {
       : view_(view), sink_(sink), options_(options) {}
 
   void nodeShape(const ClassView& c) {
-    const Iri subject(c.uriStr());
+    const Iri subject = Iri::over(c.uriStr());
     sink_.triple(subject, Rdf::type(), Shacl::NodeShape());
     if (c.inner().description()) rdf::langStringProperty(sink_, subject, Rdfs::comment(), *c.inner().description());
     const bool closed = !options_.open && !c.inner().abstract() && !c.inner().mixin();
     sink_.triple(subject, Shacl::closed(), Literal(closed ? "true" : "false", XmlSchema::boolean()));
     std::vector<Node> ignored{Rdf::type()};
-    if (const SlotView* id = c.identifier()) ignored.emplace_back(Iri(id->uriStr()));
+    if (const SlotView* id = c.identifier()) ignored.emplace_back(Iri::over(id->uriStr()));
     sink_.list(subject, Shacl::ignoredProperties(), ignored);
 
     // Ranked attributes take their rank, the others count on after the highest rank (in 64 bits:
@@ -99,7 +99,7 @@ class Run {
 
   void propertyGroups() {
     for (const auto& [uri, g] : groups_) {
-      const Iri subject(uri);
+      const Iri subject = Iri::over(uri);
       const auto& slot = g->inner();
       sink_.triple(subject, Rdf::type(), Shacl::PropertyGroup());
       if (slot.title()) {
@@ -125,7 +125,7 @@ class Run {
     if (slot.slotGroup()) {
       if (const SlotView* g = view_.slotDefinitions().find(slot.slotGroup()->name())) {
         if (!groups_.contains(g->uriStr())) groups_.insertOrAssign(g->uriStr(), g);
-        sink_.triple(shape, Shacl::group(), Iri(g->uriStr()));
+        sink_.triple(shape, Shacl::group(), Iri::over(g->uriStr()));
       }
     }
     const auto first = [](std::optional<std::int32_t> a, std::optional<std::int32_t> b, std::optional<std::int32_t> c) {
@@ -138,23 +138,38 @@ class Run {
     if (auto max = first(slot.maximumCardinality(), slot.exactCardinality(), one(!slot.multivalued()))) {
       sink_.triple(shape, Shacl::maxCount(), integer(*max));
     }
-    sink_.triple(shape, Shacl::path(), Iri(sv.uriStr()));
-    slotExpression(sv, slot, shape);
-    constraints(a, shape);
+    sink_.triple(shape, Shacl::path(), Iri::over(sv.uriStr()));
+    // The attribute view has looked the slot's range up already; only any_of members need it.
+    const auto* typed = dynamic_cast<const schemaview::TypeAttributeView*>(&a);
+    if (!slot.anyOf().empty()) {
+      anyOf(sv, slot, shape);
+    } else if (typed != nullptr) {
+      typeRange(typed->typeView(), slot.implicitPrefix().has_value(), shape);
+    } else if (const auto* en = dynamic_cast<const schemaview::EnumAttributeView*>(&a)) {
+      enumRange(en->enumView(), shape);
+    } else if (const auto* cls = dynamic_cast<const schemaview::ClassAttributeView*>(&a)) {
+      classRange(cls->classView(), shape);
+    }
+    if (typed != nullptr) constraints(*typed, shape);
     sink_.triple(shape, Shacl::order(), integer(slot.rank() ? std::int64_t{*slot.rank()} : order));
   }
 
-  // The range constraints of a slot or of one member of its any_of, about `subject`.
+  // An sh:or of the members, each a blank node whose constraints follow the node shape.
   template <class Expression>
-  void slotExpression(const SlotView& sv, const Expression& e, rdf::ResourceRef subject) {
+  void anyOf(const SlotView& sv, const Expression& e, rdf::ResourceRef subject) {
+    std::vector<Node> members;
+    for (const AnonymousSlotExpressionImpl& m : e.anyOf()) {
+      BlankNode node(nextLabel());
+      members.emplace_back(node);
+      pending_.push_back({&sv, m, std::move(node)});
+    }
+    sink_.list(subject, Shacl::or_(), members);
+  }
+
+  // The range constraints of one member of an any_of, about `subject`.
+  void memberExpression(const SlotView& sv, const AnonymousSlotExpressionImpl& e, rdf::ResourceRef subject) {
     if (!e.anyOf().empty()) {
-      std::vector<Node> members;
-      for (const AnonymousSlotExpressionImpl& m : e.anyOf()) {
-        BlankNode node(nextLabel());
-        members.emplace_back(node);
-        pending_.push_back({&sv, m, std::move(node)});
-      }
-      sink_.list(subject, Shacl::or_(), members);
+      anyOf(sv, e, subject);
       return;
     }
     const std::string& range = e.range()                         ? e.range()->name()
@@ -163,37 +178,46 @@ class Run {
     const schemaview::ElementView* element = view_.elements().find(range);
     if (element == nullptr) return;
     if (const auto* en = dynamic_cast<const schemaview::EnumView*>(element)) {
-      std::vector<Node> values;
-      for (const auto& v : en->derivedValues()) values.emplace_back(Iri(v.meaning.uri(en->definingPrefixResolver())));
-      sink_.list(subject, Shacl::in(), values);
+      enumRange(*en, subject);
     } else if (const auto* type = dynamic_cast<const schemaview::TypeView*>(element)) {
-      if (type->subjectType().kind() != schemaview::SubjectType::Kind::base || e.implicitPrefix()) {
-        sink_.triple(subject, Shacl::nodeKind(), Shacl::IRI());
-      } else {
-        sink_.triple(subject, Shacl::datatype(), Iri(type->uriStr()));
-        sink_.triple(subject, Shacl::nodeKind(), Shacl::Literal());
-      }
+      typeRange(*type, e.implicitPrefix().has_value(), subject);
     } else if (const auto* cls = dynamic_cast<const ClassView*>(element)) {
-      if (cls->isAny()) return;
-      sink_.triple(subject, Shacl::class_(), Iri(cls->uriStr()));
-      sink_.triple(subject, Shacl::nodeKind(), Shacl::BlankNodeOrIRI());
+      if (!cls->isAny()) classRange(*cls, subject);
     } else {
       throw runtime::RuntimeFailure("Couldn't map range " + optionText(e.range()));
     }
   }
 
+  void enumRange(const schemaview::EnumView& en, rdf::ResourceRef subject) {
+    std::vector<Node> values;
+    for (const auto& v : en.derivedValues()) values.emplace_back(Iri(v.meaning.uri(en.definingPrefixResolver())));
+    sink_.list(subject, Shacl::in(), values);
+  }
+
+  void typeRange(const schemaview::TypeView& type, bool implicitPrefix, rdf::ResourceRef subject) {
+    if (type.subjectType().kind() != schemaview::SubjectType::Kind::base || implicitPrefix) {
+      sink_.triple(subject, Shacl::nodeKind(), Shacl::IRI());
+    } else {
+      sink_.triple(subject, Shacl::datatype(), Iri::over(type.uriStr()));
+      sink_.triple(subject, Shacl::nodeKind(), Shacl::Literal());
+    }
+  }
+
+  void classRange(const ClassView& cls, rdf::ResourceRef subject) {
+    sink_.triple(subject, Shacl::class_(), Iri::over(cls.uriStr()));
+    sink_.triple(subject, Shacl::nodeKind(), Shacl::BlankNodeOrIRI());
+  }
+
   // The pattern and inclusive bounds of a type-valued attribute.
-  void constraints(const AttributeView& a, const InlineBlankNode& shape) {
-    const auto* typed = dynamic_cast<const schemaview::TypeAttributeView*>(&a);
-    if (typed == nullptr) return;
-    if (auto pattern = typed->pattern()) sink_.triple(shape, Shacl::pattern(), Literal(*pattern, XmlSchema::string()));
-    if (typed->implicitPrefix()) return;
-    const Iri* datatype = boundDatatype(typed->typeView().runtimeType());
+  void constraints(const schemaview::TypeAttributeView& typed, const InlineBlankNode& shape) {
+    if (auto pattern = typed.pattern()) sink_.triple(shape, Shacl::pattern(), Literal(*pattern, XmlSchema::string()));
+    if (typed.implicitPrefix()) return;
+    const Iri* datatype = boundDatatype(typed.typeView().runtimeType());
     if (datatype == nullptr) return;
-    if (auto min = typed->minimumValue()) {
+    if (auto min = typed.minimumValue()) {
       sink_.triple(shape, Shacl::minInclusive(), Literal(util::boundText(*min), *datatype));
     }
-    if (auto max = typed->maximumValue()) {
+    if (auto max = typed.maximumValue()) {
       sink_.triple(shape, Shacl::maxInclusive(), Literal(util::boundText(*max), *datatype));
     }
   }
@@ -202,7 +226,7 @@ class Run {
   void drain() {
     for (std::size_t i = 0; i < pending_.size(); ++i) {
       const Pending p = pending_[i];
-      slotExpression(*p.slot, p.expression, p.node);
+      memberExpression(*p.slot, p.expression, p.node);
     }
     pending_.clear();
   }
