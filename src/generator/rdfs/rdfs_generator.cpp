@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,22 +85,23 @@ class Run {
   void classes() {
     const std::vector<const ClassView*> selected = select(view_.classes(), view_, rootOnly_);
     for (const ClassView* c : selected) classGroups_.add(c->uriStr(), c);
-    // Each class's non-identifier slots with their groups, class by class, so that writing
-    // them looks nothing up again.
-    std::vector<SlotUse> uses;
+    // Every group is complete before the first property is written. A slot view that an earlier
+    // class induced (an inherited slot that no class refines) is in its group already and opens
+    // none: past its first class it costs one pointer lookup, and each group holds it once.
+    std::vector<SlotUse> opened;
+    std::unordered_set<const SlotView*> seen;
     for (const ClassView* c : selected) {
       for (const auto& [name, slot] : c->derivedAttributes()) {
-        if (slot->inner().identifier()) continue;
-        uses.push_back({c, slot.get(), &propertyGroups_.add(slot->uriStr(), {c, slot.get()})});
+        if (!seen.insert(slot.get()).second || slot->inner().identifier()) continue;
+        const std::vector<PropertyMember>& group = propertyGroups_.add(slot->uriStr(), {c, slot.get()});
+        if (group.front().first == c) opened.push_back({c, slot.get(), &group});
       }
     }
-    auto use = uses.begin();
+    auto use = opened.begin();
     for (const ClassView* c : selected) {
       emitClass(*c);
       // A slot URI is written as a property right after the first class that induces it.
-      for (; use != uses.end() && use->cls == c; ++use) {
-        if (use->group->front().first == c) emitProperty(Iri(use->slot->uriStr()), *use->group);
-      }
+      for (; use != opened.end() && use->cls == c; ++use) emitProperty(Iri::over(use->slot->uriStr()), *use->group);
     }
   }
 
@@ -127,13 +129,13 @@ class Run {
   void emitClass(const ClassView& c) {
     const std::vector<const ClassView*>& group = classGroups_.of(c.uriStr());
     if (group.front() == &c) {
-      const Iri subject(c.uriStr());
+      const Iri subject = Iri::over(c.uriStr());
       emitClassOf(subject, group);
       KeepFirst<std::string> fresh;
       const auto parent = [&](const std::string& name) {
         const schemaview::ElementView* element = view_.elements().find(name);
         if (element != nullptr && fresh(element->uriStr())) {
-          sink_.triple(subject, Rdfs::subClassOf(), Iri(element->uriStr()));
+          sink_.triple(subject, Rdfs::subClassOf(), Iri::over(element->uriStr()));
         }
       };
       for (const ClassView* k : group) {
@@ -143,14 +145,10 @@ class Run {
     }
   }
 
-  void emitProperty(const Iri& subject, const std::vector<PropertyMember>& members) {
+  // What a member gives depends on its slot view alone and every aspect drops repeats, so the
+  // group holds each slot view once, with the first class that induces it.
+  void emitProperty(const Iri& subject, const std::vector<PropertyMember>& group) {
     sink_.triple(subject, Rdf::type(), Rdf::Property());
-    // What a member gives depends on its slot view alone, and every aspect drops repeats: a slot
-    // view that many classes share (a long is_a chain) is read once.
-    std::vector<PropertyMember> group;
-    KeepFirst<const SlotView*> freshSlot;
-    for (const PropertyMember& m : members)
-      if (freshSlot(m.second)) group.push_back(m);
     std::vector<MetadataSource> sources;
     sources.reserve(group.size());
     for (const auto& [c, v] : group) sources.push_back(source(v->inner(), v->definingPrefixResolver()));
@@ -195,13 +193,13 @@ class Run {
   void emitIris(const Iri& subject, const Iri& predicate, const std::vector<const View*>& views) {
     KeepFirst<std::string_view> fresh;  // each view keeps its URI text
     for (const View* v : views) {
-      if (fresh(v->uriStr())) sink_.triple(subject, predicate, Iri(v->uriStr()));
+      if (fresh(v->uriStr())) sink_.triple(subject, predicate, Iri::over(v->uriStr()));
     }
   }
 
   void emitEnumeration(const EnumView& e) {
     const std::vector<const EnumView*>& group = enumGroups_.of(e.uriStr());
-    if (group.front() == &e) emitClassOf(Iri(e.uriStr()), group);
+    if (group.front() == &e) emitClassOf(Iri::over(e.uriStr()), group);
     for (const EnumView::DerivedValue& value : e.derivedValues()) emitPermissibleValue(e, value);
   }
 
