@@ -125,5 +125,42 @@ TEST(RdfGenerator, PicksTheWriterByFormatAndLeavesTheFlushToTheOwner) {
   }
 }
 
+// The writers hand their text on a block at a time and keep how they spelled an IRI: text that
+// crosses a block, or is longer than one, and IRIs written again (also one made anew with a
+// constant's text) must come out as if written piece by piece.
+TEST(RdfGenerator, TextAcrossAndBeyondWriteBlocksArrivesWhole) {
+  const std::string longIri = "urn:ex:" + std::string(3000, 'a') + "\u00e9";
+  const std::string shortIri = "urn:ex:b\u00e9";
+  const std::string longText = std::string(10000, 'x') + "\u00e9\"" + std::string(10000, 'y');
+  const Iri typeByText(std::string(Rdf::kNamespace) + "type");
+  const auto calls = [&](RdfSink& sink) {
+    sink.declareNamespace("ex", "urn:ex:");
+    for (int i = 0; i < 40; ++i) {
+      const Iri subject("urn:ex:s" + std::to_string(i));
+      sink.triple(subject, Iri("urn:ex:p"), Iri(i % 2 == 0 ? longIri : shortIri));
+      sink.triple(subject, typeByText, Iri(shortIri));
+      if (i % 10 == 0) sink.triple(subject, Iri("urn:ex:p"), Literal(longText, XmlSchema::string()));
+    }
+  };
+  std::string ttl = "PREFIX ex: <urn:ex:>\n";
+  std::string nt;
+  for (int i = 0; i < 40; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string& iri = i % 2 == 0 ? longIri : shortIri;
+    ttl += "\nex:s" + n + " ex:p <" + iri + "> ;\n  a <" + shortIri + ">";
+    if (i % 10 == 0) ttl += " ;\n  ex:p \"" + std::string(10000, 'x') + "\u00e9\\\"" + std::string(10000, 'y') + "\"";
+    ttl += " .\n";
+    const std::string escaped = iri.substr(0, iri.size() - 2) + "\\u00E9";
+    nt += "<urn:ex:s" + n + "> <urn:ex:p> <" + escaped + "> .\n";
+    nt += "<urn:ex:s" + n + "> <" + typeByText.value() + "> <urn:ex:b\\u00E9> .\n";
+    if (i % 10 == 0) {
+      nt += "<urn:ex:s" + n + "> <urn:ex:p> \"" + std::string(10000, 'x') + "\\u00E9\\\"" +
+            std::string(10000, 'y') + "\" .\n";
+    }
+  }
+  EXPECT_EQ(render(RdfFormat::ttl, calls), ttl);
+  EXPECT_EQ(render(RdfFormat::nt, calls), nt);
+}
+
 }  // namespace
 }  // namespace zareva::generator::rdf
