@@ -27,6 +27,7 @@ class Iri {
   // An IRI over `text` without a copy of it: the text must outlive the term and every copy of
   // it (a view's URI does). For the terms a generator makes by the million and hands straight on.
   static Iri over(const std::string& text) { return Iri(&text, -1); }
+  static Iri over(std::string&&) = delete;  // a temporary would not outlive the term
 
   const std::string& value() const { return text_ != nullptr ? *text_ : owned_; }
   // The constant's place among the vocabulary constants (kept by copies); -1 for other IRIs,
