@@ -120,6 +120,9 @@ class ExportOutOfMemory : public testing::TestWithParam<ExportCase> {};
 // needs; the document to compare with is made afterwards.
 TEST_P(ExportOutOfMemory, FailsTheCallAndKeepsTheHandle) {
   if (underAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator ends the process when capped";
+#ifdef ZAREVA_TESTS_EMULATED
+  GTEST_SKIP() << "under user-mode emulation the cap falls on the emulator's address space";
+#endif
   CApi api;
   const std::string schema = chainSchema();
   const std::int64_t handle = api.load(schema);
