@@ -1,8 +1,10 @@
 // The class on its own (materialised), its collection form and how it is written as tree root.
 #include <unicode/uchar.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/failure.h"
 #include "runtime/utf16.h"
@@ -37,25 +39,22 @@ std::string stripped(std::string_view text) {
 }  // namespace
 
 ClassDefinitionImpl ClassView::materialize() const {
+  using metamodel::List;
+  using metamodel::Ref;
+  namespace ref = metamodel::ref;
+  using ClassId = ClassDefinitionImpl::Id;
+  using SlotId = SlotDefinitionImpl::Id;
+  // withFields copies only what a slot holds, not each of its many fields.
   metamodel::KeyedMap<SlotDefinitionImpl>::Builder attributes(derivedAttributes().size());
   for (const auto& [name, slot] : derivedAttributes()) {
-    // Named, since clang before 16 cannot capture a structured binding.
-    const auto& attribute = slot;
-    attributes.insertOrAssign(name, attribute->inner().with([&](auto& v) {
-      v.isA.reset();
-      v.mixins = {};
-      v.fromSchema = attribute->definingSchema().id();
-    }));
+    attributes.insertOrAssign(name, metamodel::withFields<SlotId::isA, SlotId::mixins, SlotId::fromSchema>(
+                                        slot->inner(), std::nullopt, List<Ref<ref::SlotDefinition>>{},
+                                        slot->definingSchema().id()));
   }
-  return inner().with([&](auto& v) {
-    v.classUri = uriOrCurie();
-    v.isA.reset();
-    v.mixins = {};
-    v.slots = {};
-    v.slotUsage = {};
-    v.attributes = std::move(attributes).build();
-    v.fromSchema = definingSchema().id();
-  });
+  return metamodel::withFields<ClassId::classUri, ClassId::isA, ClassId::mixins, ClassId::slots, ClassId::slotUsage,
+                               ClassId::attributes, ClassId::fromSchema>(
+      inner(), uriOrCurie(), std::nullopt, List<Ref<ref::ClassDefinition>>{}, List<Ref<ref::SlotDefinition>>{},
+      metamodel::KeyedMap<SlotDefinitionImpl>{}, std::move(attributes).build(), definingSchema().id());
 }
 
 const CollectionForm& ClassView::collectionForm() const {
