@@ -51,6 +51,11 @@ bool plainWritable(std::string_view s, bool supplementary) {
     const char c = s[i];
     if (c == ':' && (i + 1 == s.size() || s[i + 1] == ' ')) return false;
     if (c == '#' && s[i - 1] == ' ') return false;  // i > 0: '#' cannot start the text
+    if (static_cast<unsigned char>(c) < 0x80) {
+      if (c < 0x20 || c == 0x7F) return false;
+      ++i;
+      continue;
+    }
     const char32_t cp = runtime::decodeUtf8(s, i);
     // YAML 1.1 readers break lines at U+2028 and U+2029, YAML 1.2 ones do not: the escapes of
     // the double-quoted style read the same in both.
@@ -149,7 +154,7 @@ class Emitter {
   void beginMapping(std::string_view tag) {
     const bool implicit = tag == tags::kMap;
     yaml_event_t e;
-    emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(tag), implicit,
+    emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(std::string(tag)), implicit,
                                              YAML_BLOCK_MAPPING_STYLE),
          e);
   }
@@ -157,6 +162,18 @@ class Emitter {
     yaml_event_t e;
     emit(yaml_mapping_end_event_initialize(&e), e);
   }
+  void beginSequence(std::string_view tag) {
+    const bool implicit = tag == tags::kSeq;
+    yaml_event_t e;
+    emit(yaml_sequence_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(std::string(tag)),
+                                              implicit, YAML_BLOCK_SEQUENCE_STYLE),
+         e);
+  }
+  void endSequence() {
+    yaml_event_t e;
+    emit(yaml_sequence_end_event_initialize(&e), e);
+  }
+  void scalar(std::string_view text, std::string_view tag);
   void finish() {
     yaml_event_t e;
     emit(yaml_document_end_event_initialize(&e, 1), e);
@@ -195,8 +212,6 @@ class Emitter {
     fail(emitter_.problem ? emitter_.problem : "unknown error");
   }
 
-  void scalar(const Node& n);
-
   yaml_emitter_t emitter_{};
   std::optional<SupplementaryCodec> codec_;
   OutputFilter filter_;
@@ -204,20 +219,16 @@ class Emitter {
 };
 
 void Emitter::node(const Node& n) {
-  yaml_event_t e;
   switch (n.kind()) {
     case NodeKind::Scalar:
-      scalar(n);
+      scalar(n.text(), n.tag());
       return;
-    case NodeKind::Sequence: {
-      const bool implicit = n.tag() == tags::kSeq;
-      emit(yaml_sequence_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(n.tag()),
-                                           implicit, YAML_BLOCK_SEQUENCE_STYLE), e);
+    case NodeKind::Sequence:
+      beginSequence(n.tag());
       for (const auto& item : n.items()) node(*item);
-      emit(yaml_sequence_end_event_initialize(&e), e);
+      endSequence();
       return;
-    }
-    case NodeKind::Mapping: {
+    case NodeKind::Mapping:
       beginMapping(n.tag());
       for (const auto& [key, value] : n.entries()) {
         node(*key);
@@ -225,13 +236,10 @@ void Emitter::node(const Node& n) {
       }
       endMapping();
       return;
-    }
   }
 }
 
-void Emitter::scalar(const Node& n) {
-  const std::string& tag = n.tag();
-  const std::string_view text = n.text();
+void Emitter::scalar(std::string_view text, std::string_view tag) {
   std::string_view value = text;
   std::string encoded;
   if (codec_ && SupplementaryCodec::applies(text)) {
@@ -241,14 +249,14 @@ void Emitter::scalar(const Node& n) {
   bool writeTag = true;
   yaml_scalar_style_t style = YAML_PLAIN_SCALAR_STYLE;
   const bool plain = plainWritable(text, codec_.has_value());
-  if (tag == tags::kNull) {
+  if (tag == tags::kStr) {
+    writeTag = false;
+    if (!plain || resolvePlainScalar(text) != tags::kStr) style = YAML_DOUBLE_QUOTED_SCALAR_STYLE;
+  } else if (tag == tags::kNull) {
     if (isNullWord(text))
       writeTag = false;  // plain, as written: it reads back as the same null
     else
       value = {};  // the tag alone: "!!null"
-  } else if (tag == tags::kStr) {
-    writeTag = false;
-    if (!plain || resolvePlainScalar(text) != tags::kStr) style = YAML_DOUBLE_QUOTED_SCALAR_STYLE;
   } else {
     // Core types written as they read back; any other tag (or a text that would not resolve to
     // its core tag) explicitly.
@@ -258,8 +266,10 @@ void Emitter::scalar(const Node& n) {
   // A string may take any style without its tag; a core type only the plain one.
   const bool implicitPlain = !writeTag && style == YAML_PLAIN_SCALAR_STYLE;
   const bool implicitQuoted = !writeTag && tag == tags::kStr;
+  // libyaml copies the tag as a C string.
+  const std::string tagText = writeTag ? std::string(tag) : std::string();
   yaml_event_t e;
-  emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tag) : nullptr, chars(value),
+  emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tagText) : nullptr, chars(value),
                                     static_cast<int>(value.size()), implicitPlain,
                                     implicitQuoted, style),
        e);
@@ -283,7 +293,10 @@ YamlStream::~YamlStream() = default;
 
 void YamlStream::beginMapping() { emitter_->beginMapping(tags::kMap); }
 void YamlStream::endMapping() { emitter_->endMapping(); }
-void YamlStream::node(const Node& node) { emitter_->node(node); }
+void YamlStream::beginSequence() { emitter_->beginSequence(tags::kSeq); }
+void YamlStream::endSequence() { emitter_->endSequence(); }
+void YamlStream::scalar(std::string_view text, std::string_view tag) { emitter_->scalar(text, tag); }
+void YamlStream::node(const NodePtr& node) { emitter_->node(*node); }
 void YamlStream::finish() { emitter_->finish(); }
 
 }  // namespace zareva::yaml

@@ -4,7 +4,7 @@
 //   std::string text = emit(*node);   // "5\n" for the int scalar 5
 //
 //   YamlStream stream([&](std::string_view piece) { sink.append(piece); }, codec);
-//   stream.beginMapping(); stream.node(*key); stream.node(*value); stream.endMapping();
+//   stream.beginMapping(); stream.scalar("a", tags::kStr); stream.node(value); stream.endMapping();
 //   stream.finish();   // the text emit() gives for the same tree
 #include <functional>
 #include <memory>
@@ -43,7 +43,10 @@ class YamlStream final : public NodeStream {
 
   void beginMapping() override;
   void endMapping() override;
-  void node(const Node& node) override;
+  void beginSequence() override;
+  void endSequence() override;
+  void scalar(std::string_view text, std::string_view tag) override;
+  void node(const NodePtr& node) override;
   // Ends the document and hands over the rest of the text.
   void finish();
 

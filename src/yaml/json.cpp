@@ -17,23 +17,24 @@ std::string_view trimmed(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-void writeScalar(const Node& scalar, JsonWriter& writer) {
-  const std::string& tag = scalar.tag();
-  if (tag == tags::kNull) {
+void writeScalar(std::string_view text, std::string_view tag, JsonWriter& writer) {
+  if (tag == tags::kStr) {
+    writer.stringValue(text);
+  } else if (tag == tags::kNull) {
     writer.nullValue();
   } else if (tag == tags::kBool) {
-    const std::string_view t = trimmed(scalar.text());
+    const std::string_view t = trimmed(text);
     writer.boolValue(t == "true" || t == "True" || t == "TRUE");
   } else if (tag == tags::kInt || tag == tags::kFloat) {
     // A JSON number keeps its written form; anything else (0x1F, .inf, +5) stays text.
-    const std::string_view t = trimmed(scalar.text());
+    const std::string_view t = trimmed(text);
     if (JsonUtil::isJsonNumber(t)) {
       writer.rawValue(t);
     } else {
       writer.stringValue(t);
     }
   } else {
-    writer.stringValue(scalar.text());
+    writer.stringValue(text);
   }
 }
 
@@ -53,7 +54,7 @@ struct Container {
 // Opens `node` on the writer: a scalar is written whole, a container is pushed onto `stack`.
 void open(const Node& node, JsonWriter& writer, std::vector<Container>& stack) {
   if (node.isScalar()) {
-    writeScalar(node, writer);
+    writeScalar(node.text(), node.tag(), writer);
     return;
   }
   if (node.isMapping()) {
@@ -102,25 +103,51 @@ void JsonUtil::encodeKey(const Node& key, JsonWriter& writer) {
   writer.key(key.isScalar() ? key.text() : compactText(key));
 }
 
+bool JsonNodeStream::takesKey() {
+  if (open_.empty()) return false;
+  Next& next = open_.back();
+  if (next == Next::item) return false;
+  const bool key = next == Next::key;
+  next = key ? Next::value : Next::key;
+  return key;
+}
+
 void JsonNodeStream::beginMapping() {
-  if (!keyNext_.empty()) keyNext_.back() = true;  // the mapping is a value
+  takesKey();  // a mapping is never a key here
   writer_.beginObject();
-  keyNext_.push_back(true);
+  open_.push_back(Next::key);
 }
 
 void JsonNodeStream::endMapping() {
   writer_.endObject();
-  keyNext_.pop_back();
+  open_.pop_back();
 }
 
-void JsonNodeStream::node(const Node& node) {
-  if (!keyNext_.empty() && keyNext_.back()) {
-    JsonUtil::encodeKey(node, writer_);
-    keyNext_.back() = false;
-    return;
+void JsonNodeStream::beginSequence() {
+  takesKey();
+  writer_.beginArray();
+  open_.push_back(Next::item);
+}
+
+void JsonNodeStream::endSequence() {
+  writer_.endArray();
+  open_.pop_back();
+}
+
+void JsonNodeStream::scalar(std::string_view text, std::string_view tag) {
+  if (takesKey()) {
+    writer_.key(text);
+  } else {
+    writeScalar(text, tag, writer_);
   }
-  JsonUtil::encodeValue(node, writer_);
-  if (!keyNext_.empty()) keyNext_.back() = true;
+}
+
+void JsonNodeStream::node(const NodePtr& node) {
+  if (takesKey()) {
+    JsonUtil::encodeKey(*node, writer_);
+  } else {
+    JsonUtil::encodeValue(*node, writer_);
+  }
 }
 
 void JsonUtil::writeJson(const Node& node, ByteOutput& out) {

@@ -40,12 +40,20 @@ class JsonNodeStream final : public NodeStream {
   explicit JsonNodeStream(text::JsonWriter& writer) : writer_(writer) {}
   void beginMapping() override;
   void endMapping() override;
-  void node(const Node& node) override;
+  void beginSequence() override;
+  void endSequence() override;
+  void scalar(std::string_view text, std::string_view tag) override;
+  void node(const NodePtr& node) override;
 
  private:
+  // Whether the next piece names a member; a piece that does not is then a value.
+  bool takesKey();
+
   text::JsonWriter& writer_;
-  // Per open mapping: whether its next node is a key.
-  std::vector<bool> keyNext_;
+  // Per open collection: a mapping whose next piece is a key, a mapping whose next piece is a
+  // value, or a sequence.
+  enum class Next : unsigned char { key, value, item };
+  std::vector<Next> open_;
 };
 
 }  // namespace zareva::yaml

@@ -53,19 +53,19 @@ void SupplementaryCodec::Scanner::text(std::string_view s, bool scalar) {
   }
 }
 
-void SupplementaryCodec::Scanner::node(const Node& n) {
+void SupplementaryCodec::Scanner::walk(const Node& n) {
   text(n.tag(), false);
   switch (n.kind()) {
     case NodeKind::Scalar:
       text(n.text(), true);
       return;
     case NodeKind::Sequence:
-      for (const auto& item : n.items()) node(*item);
+      for (const auto& item : n.items()) walk(*item);
       return;
     case NodeKind::Mapping:
       for (const auto& [key, value] : n.entries()) {
-        node(*key);
-        node(*value);
+        walk(*key);
+        walk(*value);
       }
       return;
   }
@@ -97,7 +97,7 @@ std::optional<SupplementaryCodec> SupplementaryCodec::Scanner::codec() const {
 
 std::optional<SupplementaryCodec> SupplementaryCodec::forTree(const Node& root) {
   Scanner scanner;
-  scanner.node(root);
+  scanner.walk(root);
   return scanner.codec();
 }
 

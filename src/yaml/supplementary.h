@@ -34,7 +34,14 @@ class SupplementaryCodec {
    public:
     void beginMapping() override {}
     void endMapping() override {}
-    void node(const Node& node) override;
+    void beginSequence() override {}
+    void endSequence() override {}
+    void scalar(std::string_view text, std::string_view tag) override {
+      this->text(tag, false);
+      this->text(text, true);
+    }
+    void node(const NodePtr& node) override { walk(*node); }
+    void walk(const Node& node);
     // Absent when no scalar text holds such a character, or when every private-use character
     // occurs somewhere in the nodes (libyaml's escapes then stay: still correct YAML).
     std::optional<SupplementaryCodec> codec() const;

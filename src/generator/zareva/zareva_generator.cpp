@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "generator/util/pruning.h"
 #include "metamodel/encode/record_encoders.h"
-#include "metamodel/encode/schema_encoder.h"
 #include "metamodel/records.h"
 #include "schemaview/schema_view.h"
 #include "text/json_writer.h"
@@ -33,7 +33,7 @@ auto kept(const schemaview::NameIndex<View>& index, const SchemaReachabilityQuer
 }
 
 template <class View>
-runtime::Uri definingId(const View& view) {
+const runtime::Uri& definingId(const View& view) {
   return view.definingSchema().id();
 }
 
@@ -114,44 +114,148 @@ bool mayNeedCodec(const schemaview::SchemaView& view) {
 
 }  // namespace
 
+namespace {
+
+using metamodel::FieldInPlace;
+using metamodel::FieldKey;
+
+void writeNothing(yaml::NodeStream&, const FieldKey&) {}
+
+// Writes elements of one kind as `filled` makes them, without making them: the record as it is
+// with the URI and the defining schema's id written in place.
+template <class View>
+class Stamped {
+ public:
+  using Record = typename View::Record;
+
+  explicit Stamped(typename Record::Id uriField)
+      : fields_{{uriField,
+                 [this](yaml::NodeStream& out, const FieldKey& key) {
+                   key.writeTo(out);
+                   metamodel::encodeValue(out, current_->uriOrCurie());
+                 }},
+                {Record::Id::fromSchema, [this](yaml::NodeStream& out, const FieldKey& key) {
+                   key.writeTo(out);
+                   metamodel::encodeValue(out, definingId(*current_));
+                 }}} {}
+  Stamped(const Stamped&) = delete;
+  Stamped& operator=(const Stamped&) = delete;
+
+  void write(yaml::NodeStream& out, const View& view) {
+    current_ = &view;
+    metamodel::encodeRecord(out, view.inner(), true, std::span<const FieldInPlace<Record>>(fields_));
+  }
+
+ private:
+  const View* current_ = nullptr;
+  FieldInPlace<Record> fields_[2];
+};
+
+// Writes classes as ClassView::materialize makes them, without making them: the induced slots
+// are the class's attributes as they are, only what links them elsewhere left out.
+class Materialised {
+ public:
+  using ClassId = metamodel::ClassDefinitionImpl::Id;
+  using SlotId = metamodel::SlotDefinitionImpl::Id;
+
+  Materialised()
+      : classFields_{{ClassId::classUri,
+                      [this](yaml::NodeStream& out, const FieldKey& key) {
+                        key.writeTo(out);
+                        metamodel::encodeValue(out, class_->uriOrCurie());
+                      }},
+                     {ClassId::isA, writeNothing},
+                     {ClassId::mixins, writeNothing},
+                     {ClassId::slots, writeNothing},
+                     {ClassId::slotUsage, writeNothing},
+                     {ClassId::attributes, [this](yaml::NodeStream& out, const FieldKey& key) { attributes(out, key); }},
+                     {ClassId::fromSchema,
+                      [this](yaml::NodeStream& out, const FieldKey& key) {
+                        key.writeTo(out);
+                        metamodel::encodeValue(out, definingId(*class_));
+                      }}},
+        slotFields_{{SlotId::isA, writeNothing},
+                    {SlotId::mixins, writeNothing},
+                    {SlotId::fromSchema, [this](yaml::NodeStream& out, const FieldKey& key) {
+                       key.writeTo(out);
+                       metamodel::encodeValue(out, definingId(*slot_));
+                     }}} {}
+  Materialised(const Materialised&) = delete;
+  Materialised& operator=(const Materialised&) = delete;
+
+  void write(yaml::NodeStream& out, const schemaview::ClassView& c) {
+    class_ = &c;
+    metamodel::encodeRecord(out, c.inner(), true,
+                            std::span<const FieldInPlace<metamodel::ClassDefinitionImpl>>(classFields_));
+  }
+
+ private:
+  void attributes(yaml::NodeStream& out, const FieldKey& key) {
+    const auto& induced = class_->derivedAttributes();
+    if (induced.size() == 0) return;
+    key.writeTo(out);
+    out.beginMapping();
+    for (const auto& [name, slot] : induced) {
+      out.scalar(name, yaml::tags::kStr);
+      slot_ = slot.get();
+      metamodel::encodeRecord(out, slot_->inner(), true,
+                              std::span<const FieldInPlace<metamodel::SlotDefinitionImpl>>(slotFields_));
+    }
+    out.endMapping();
+  }
+
+  const schemaview::ClassView* class_ = nullptr;
+  const schemaview::SlotView* slot_ = nullptr;
+  FieldInPlace<metamodel::ClassDefinitionImpl> classFields_[7];
+  FieldInPlace<metamodel::SlotDefinitionImpl> slotFields_[3];
+};
+
+}  // namespace
+
 void ZareVaGenerator::stream(yaml::NodeStream& out, const ZareVaGeneratorOptions& options) const {
   const schemaview::SchemaView& view = *view_;
   const bool declared = options.skipClassDerivation;
   const std::unique_ptr<const SchemaReachabilityQuery> query = queryOf(view, options);
 
-  // The entries of one element map, each made only when it is written.
-  const auto elements = [&](const auto& index, const yaml::Node& key, auto fill) {
+  // The entries of one element map, each written as it is reached.
+  const auto elements = [&](const auto& index, const FieldKey& key, auto& writer) {
     bool opened = false;
     for (const auto& [name, element] : index) {
       if (!query->reachable(element->inner())) continue;
       if (!opened) {
-        out.node(key);
+        key.writeTo(out);
         out.beginMapping();
         opened = true;
       }
-      out.node(*yaml::Node::scalar(name, yaml::tags::kStr));
-      out.node(*metamodel::encodeRecord(fill(*element), true));
+      out.scalar(name, yaml::tags::kStr);
+      writer.write(out, *element);
     }
     if (opened) out.endMapping();
   };
-  const auto stampedOnly = [](const auto& element) { return filled(element); };
-  const metamodel::FieldInPlace inPlace[] = {
-      {"classes",
-       [&](const yaml::Node& key) {
-         elements(view.classes(), key, [&](const schemaview::ClassView& c) { return filled(c, declared); });
+  using SchemaId = metamodel::SchemaDefinitionImpl::Id;
+  Stamped<schemaview::ClassView> declaredClasses(metamodel::ClassDefinitionImpl::Id::classUri);
+  Materialised materialisedClasses;
+  Stamped<schemaview::SlotView> slots(metamodel::SlotDefinitionImpl::Id::slotUri);
+  Stamped<schemaview::EnumView> enums(metamodel::EnumDefinitionImpl::Id::enumUri);
+  Stamped<schemaview::TypeView> types(metamodel::TypeDefinitionImpl::Id::typeUri);
+  const FieldInPlace<metamodel::SchemaDefinitionImpl> inPlace[] = {
+      {SchemaId::classes,
+       [&](yaml::NodeStream&, const FieldKey& key) {
+         if (declared)
+           elements(view.classes(), key, declaredClasses);
+         else
+           elements(view.classes(), key, materialisedClasses);
        }},
       // Materialised classes carry the schema-level slots as their attributes.
-      {"slots", [&](const yaml::Node& key) { if (declared) elements(view.slotDefinitions(), key, stampedOnly); }},
-      {"enums", [&](const yaml::Node& key) { elements(view.enums(), key, stampedOnly); }},
-      {"types", [&](const yaml::Node& key) { elements(view.types(), key, stampedOnly); }},
+      {SchemaId::slotDefinitions,
+       [&](yaml::NodeStream&, const FieldKey& key) {
+         if (declared) elements(view.slotDefinitions(), key, slots);
+       }},
+      {SchemaId::enums, [&](yaml::NodeStream&, const FieldKey& key) { elements(view.enums(), key, enums); }},
+      {SchemaId::types, [&](yaml::NodeStream&, const FieldKey& key) { elements(view.types(), key, types); }},
+      {SchemaId::imports, writeNothing},
   };
-  const auto root = view.root().with([](auto& v) { v.imports = {}; });
-  out.beginMapping();
-  metamodel::encodeSchemaEntries(root, inPlace, [&](const yaml::Node& key, const yaml::Node& value) {
-    out.node(key);
-    out.node(value);
-  });
-  out.endMapping();
+  metamodel::encodeRecord(out, view.root(), false, std::span<const FieldInPlace<metamodel::SchemaDefinitionImpl>>(inPlace));
 }
 
 void ZareVaGenerator::writeTo(text::ByteOutput& out, const ZareVaGeneratorOptions& options) const {

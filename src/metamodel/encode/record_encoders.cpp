@@ -1,47 +1,37 @@
 #include "metamodel/encode/record_encoders.h"
 
-#include <string>
+#include <utility>
 
 #include "metamodel/encode/record_encoding.h"
-#include "yaml/resolve.h"
 
 namespace zareva::metamodel {
 
-namespace encoding {
-
-const NodePtr& trueScalar() {
-  static const NodePtr kTrue = keyNode("true");
-  return kTrue;
-}
-
-NodePtr keyNode(std::string_view key) {
-  return Node::scalar(std::string(key), yaml::resolvePlainScalar(key));
-}
-
-NodePtr stringScalar(std::string text) { return Node::scalar(std::move(text), yaml::tags::kStr); }
-
-NodePtr encodeAs(Int v) {
-  std::string text = std::to_string(v);
-  const std::string_view tag = yaml::resolvePlainScalar(text);
-  return Node::scalar(std::move(text), tag);
-}
-
-}  // namespace encoding
-
 template <Record R>
 yaml::NodePtr encodeRecord(const R& record, bool inMap) {
-  if (inMap) return encoding::encodeKeyedValue<R>(record);
-  return encoding::encodeRecordNode<R>(record, false);
+  yaml::TreeBuilder tree;
+  encoding::encodeTo<R>(tree, record, inMap, {});
+  return std::move(tree).root();
 }
 
 template <Record R>
 yaml::NodePtr encodeKeyedMap(const KeyedMap<R>& map) {
-  return encoding::encodeAs(map);
+  yaml::TreeBuilder tree;
+  encoding::writeValue(tree, map);
+  return std::move(tree).root();
 }
+
+template <Record R>
+void encodeRecord(yaml::NodeStream& out, const R& record, bool inMap, std::span<const FieldInPlace<R>> inPlace) {
+  encoding::encodeTo<R>(out, record, inMap, inPlace);
+}
+
+void encodeValue(yaml::NodeStream& out, const runtime::Uri& value) { encoding::writeValue(out, value); }
+void encodeValue(yaml::NodeStream& out, const runtime::UriOrCurie& value) { encoding::writeValue(out, value); }
 
 #define ZAREVA_INSTANTIATE_ENCODERS(R, FIELDS)                  \
   template yaml::NodePtr encodeRecord<R>(const R&, bool);       \
-  template yaml::NodePtr encodeKeyedMap<R>(const KeyedMap<R>&);
+  template yaml::NodePtr encodeKeyedMap<R>(const KeyedMap<R>&); \
+  template void encodeRecord<R>(yaml::NodeStream&, const R&, bool, std::span<const FieldInPlace<R>>);
 
 ZAREVA_RECORD_TYPES(ZAREVA_INSTANTIATE_ENCODERS)
 

@@ -6,33 +6,15 @@
 //   yaml::NodePtr root = encodeSchemaDefinition(schema);
 //   std::string text = yaml::emit(*root);
 //
-// Or entry by entry, for a writer that streams a document too large to hold as one tree:
-//
-//   FieldInPlace classes{"classes", [&](const yaml::Node& key) { ... }};
-//   encodeSchemaEntries(schema, {&classes, 1}, [&](const yaml::Node& k, const yaml::Node& v) { ... });
+// A writer that streams a document too large to hold as one tree calls encodeRecord with a node
+// stream (record_encoders.h) instead.
 //
 // Pure; any number of threads may encode at once.
-#include <functional>
-#include <span>
-#include <string_view>
-
 #include "metamodel/schema_definition.h"
 #include "yaml/node.h"
 
 namespace zareva::metamodel {
 
 yaml::NodePtr encodeSchemaDefinition(const SchemaDefinitionImpl& schema);
-
-// A field whose entry its own writer makes, given the field's key node: the entry, or nothing.
-struct FieldInPlace {
-  std::string_view key;  // the document key, such as "classes"
-  std::function<void(const yaml::Node& key)> write;
-};
-
-// The entries of encodeSchemaDefinition's mapping one by one, in order: `entry(key, value)` for
-// each written field, and at the place of each field named in `inPlace` a call of its writer
-// instead, whatever the record holds there.
-void encodeSchemaEntries(const SchemaDefinitionImpl& schema, std::span<const FieldInPlace> inPlace,
-                         const std::function<void(const yaml::Node& key, const yaml::Node& value)>& entry);
 
 }  // namespace zareva::metamodel
