@@ -2,6 +2,7 @@
 
 #include <yaml.h>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <new>
@@ -40,6 +41,23 @@ bool isIndicator(char c) {
   return std::string_view("-?:,[]{}#&*!|>'\"%@`").find(c) != std::string_view::npos;
 }
 
+// How plainWritable takes each byte: an ordinary character, one that depends on its neighbours,
+// one never written plain, or a byte of a longer character.
+enum class PlainByte : unsigned char { ordinary, neighbours, refused, wide };
+
+constexpr std::array<PlainByte, 256> kPlainBytes = [] {
+  std::array<PlainByte, 256> out{};
+  for (std::size_t b = 0; b < out.size(); ++b) {
+    if (b < 0x20 || b == 0x7F)
+      out[b] = PlainByte::refused;
+    else if (b == ':' || b == '#')
+      out[b] = PlainByte::neighbours;
+    else if (b >= 0x80)
+      out[b] = PlainByte::wide;
+  }
+  return out;
+}();
+
 // Whether the text, written plain in block context, reads back as these very characters. Stricter
 // than libyaml where that is simpler: a text refused here is double-quoted.
 bool plainWritable(std::string_view s, bool supplementary) {
@@ -48,13 +66,21 @@ bool plainWritable(std::string_view s, bool supplementary) {
   if (s[0] == '-' ? s.size() == 1 || s[1] == ' ' : isIndicator(s[0])) return false;
   if (s.starts_with("---") || s.starts_with("...")) return false;
   for (std::size_t i = 0; i < s.size();) {
+    while (kPlainBytes[static_cast<unsigned char>(s[i])] == PlainByte::ordinary)
+      if (++i == s.size()) return true;
     const char c = s[i];
-    if (c == ':' && (i + 1 == s.size() || s[i + 1] == ' ')) return false;
-    if (c == '#' && s[i - 1] == ' ') return false;  // i > 0: '#' cannot start the text
-    if (static_cast<unsigned char>(c) < 0x80) {
-      if (c < 0x20 || c == 0x7F) return false;
-      ++i;
-      continue;
+    switch (kPlainBytes[static_cast<unsigned char>(c)]) {
+      case PlainByte::ordinary:
+        continue;
+      case PlainByte::neighbours:
+        if (c == ':' && (i + 1 == s.size() || s[i + 1] == ' ')) return false;
+        if (c == '#' && s[i - 1] == ' ') return false;  // i > 0: '#' cannot start the text
+        ++i;
+        continue;
+      case PlainByte::refused:
+        return false;
+      case PlainByte::wide:
+        break;
     }
     const char32_t cp = runtime::decodeUtf8(s, i);
     // YAML 1.1 readers break lines at U+2028 and U+2029, YAML 1.2 ones do not: the escapes of

@@ -95,6 +95,21 @@ std::optional<SupplementaryCodec> SupplementaryCodec::Scanner::codec() const {
   return codec;
 }
 
+bool SupplementaryCodec::Screen::holds(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xEE; });
+}
+
+void SupplementaryCodec::Screen::node(const NodePtr& node) { walk(*node); }
+
+void SupplementaryCodec::Screen::walk(const Node& n) {
+  found_ = found_ || holds(n.tag()) || holds(n.text());
+  for (const auto& item : n.items()) walk(*item);
+  for (const auto& [key, value] : n.entries()) {
+    walk(*key);
+    walk(*value);
+  }
+}
+
 std::optional<SupplementaryCodec> SupplementaryCodec::forTree(const Node& root) {
   Scanner scanner;
   scanner.walk(root);

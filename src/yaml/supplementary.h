@@ -53,6 +53,24 @@ class SupplementaryCodec {
     std::unordered_set<char32_t> supplementary_;
   };
 
+  // Whether any text handed to it may hold a character that a codec replaces or must avoid (both
+  // begin with a byte from 0xEE on): when none does, a document needs no Scanner pass.
+  class Screen final : public NodeStream {
+   public:
+    void beginMapping() override {}
+    void endMapping() override {}
+    void beginSequence() override {}
+    void endSequence() override {}
+    void scalar(std::string_view text, std::string_view tag) override { found_ = found_ || holds(text) || holds(tag); }
+    void node(const NodePtr& node) override;
+    bool found() const { return found_; }
+
+   private:
+    static bool holds(std::string_view text);
+    void walk(const Node& node);
+    bool found_ = false;
+  };
+
   // The codec of one tree, as a Scanner given the root gives it.
   static std::optional<SupplementaryCodec> forTree(const Node& root);
 

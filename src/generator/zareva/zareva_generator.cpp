@@ -1,6 +1,5 @@
 #include "generator/zareva/zareva_generator.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -99,17 +98,11 @@ namespace {
 
 // Whether any text of a loaded schema may hold a character that only the YAML codec's first pass
 // over the whole document can place: one beyond the Basic Multilingual Plane, or one of private
-// use (both begin with a byte from 0xEE on). Every text of the document comes from these records
-// or is made of ASCII.
+// use. Every text of the document comes from these records or is made of ASCII.
 bool mayNeedCodec(const schemaview::SchemaView& view) {
-  std::string text;
-  for (const auto& schema : view.schemas()) {
-    text.clear();
-    metamodel::appendText(text, schema);
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xEE; }))
-      return true;
-  }
-  return false;
+  yaml::SupplementaryCodec::Screen screen;
+  for (const auto& schema : view.schemas()) metamodel::encodeRecord(screen, schema);
+  return screen.found();
 }
 
 }  // namespace
