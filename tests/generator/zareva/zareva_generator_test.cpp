@@ -124,11 +124,51 @@ std::string written(const ZareVaGenerator& generator, const ZareVaGeneratorOptio
 struct RoundTripCase {
   const char* name;
   std::string text;
-  // JSON keeps U+0085 raw, which a YAML reader takes for a line break: such a JSON text is for
-  // JSON readers only (tests/external reads it so).
+  // JSON keeps U+0085 raw, which a YAML reader takes for a line break, and gives any-values its
+  // own spelling (null for ~): such a JSON text is for JSON readers only (tests/external reads
+  // it so).
   bool jsonReadsAsYaml = true;
 };
 void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+// The value kinds that a document holds besides plain texts: language mappings, any-values of
+// every shape (compact, as mappings, nested), lists of texts and of records, settings, numbers.
+const char* const kAnnotated = R"(id: https://example.org/a
+name: a
+title: {en: Annotated, de: Annotiert}
+imports: [zareva:types]
+default_range: string
+settings: {width: "12"}
+annotations:
+  plain: word
+  number: 5
+  listed: {value: [1, two, {three: 3}]}
+  nested: {value: {k: v}, annotations: {inner: ~}}
+classes:
+  Thing:
+    description: A thing
+    examples:
+      - value: x
+        description: an example
+    extensions:
+      ext: {value: y, extensions: {deeper: "z"}}
+    attributes:
+      size:
+        range: integer
+        minimum_value: 0
+        aliases: [big, large]
+        annotations: {unit: {value: {symbol: m}}}
+      tags:
+        multivalued: true
+        rank: -3
+        structured_aliases:
+          - literal_form: label
+            predicate: EXACT_SYNONYM
+  Part:
+    is_a: Thing
+    slot_usage:
+      size: {maximum_value: 10}
+)";
 
 class ZareVaRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
@@ -155,7 +195,8 @@ std::string builtin(std::string_view path) {
 INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaRoundTrip,
                          testing::Values(RoundTripCase{"synthetic_uris", readTestData("zareva/synthetic_uris.yaml")},
                                          RoundTripCase{"meta", builtin("/meta.yaml")},
-                                         RoundTripCase{"hostile", readTestData("hostile/descriptions.yaml"), false}),
+                                         RoundTripCase{"hostile", readTestData("hostile/descriptions.yaml"), false},
+                                         RoundTripCase{"annotated", kAnnotated, false}),
                          test::namedBy([](const RoundTripCase& c) { return c.name; }));
 
 // Many classes whose descriptions hold characters beyond the Basic Multilingual Plane and of
@@ -191,7 +232,8 @@ TEST_P(ZareVaStream, WritesTheWholeTreesText) {
 INSTANTIATE_TEST_SUITE_P(Schemas, ZareVaStream,
                          testing::Values(RoundTripCase{"library", readTestData("zareva/library.yaml")},
                                          RoundTripCase{"meta", builtin("/meta.yaml")},
-                                         RoundTripCase{"characters", manyCharacters()}),
+                                         RoundTripCase{"characters", manyCharacters()},
+                                         RoundTripCase{"annotated", kAnnotated}),
                          test::namedBy([](const RoundTripCase& c) { return c.name; }));
 
 // JSON has no hexadecimal integers: the imported type's maximum_value 0x1F comes back as the
