@@ -1,8 +1,9 @@
 #pragma once
 // A document handed over piece by piece instead of as one tree: a collection is opened, its items
 // (or its keys and values in turn) follow, each a scalar, a whole node or a collection opened in
-// its place, and it is closed. Writers that take documents this way (YAML, JSON) need never hold
-// the whole tree, and a writer of documents need not make a node per scalar.
+// its place, and it is closed. A key that is a collection comes as a whole node. Writers that take
+// documents this way (YAML, JSON) need never hold the whole tree, and a writer of documents need
+// not make a node per scalar.
 //
 //   stream.beginMapping();
 //   stream.scalar("name", tags::kStr); stream.node(value);
