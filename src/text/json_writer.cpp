@@ -1,6 +1,9 @@
 #include "text/json_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "runtime/failure.h"
@@ -48,8 +51,10 @@ void JsonWriter::endNested(char bracket) {
 void JsonWriter::key(std::string_view name) {
   beforeValue();
   quoted(name);
-  put(':');
-  if (config_.indentionStep() > 0) put(' ');
+  char* p = room(2);
+  *p++ = ':';
+  if (config_.indentionStep() > 0) *p++ = ' ';
+  count_ = static_cast<std::size_t>(p - buffer_.data());
   // The member's value follows the colon directly.
   comma_ = false;
 }
@@ -77,10 +82,17 @@ void JsonWriter::beforeValue() {
 
 void JsonWriter::newLineAndIndent() {
   if (config_.indentionStep() == 0) return;
-  put('\n');
+  if (level_ < JsonWriterConfig::kPreferredBufSize) {
+    char* p = room(level_ + 1);
+    *p = '\n';
+    std::memset(p + 1, ' ', level_);
+    count_ += level_ + 1;
+    return;
+  }
   // In pieces, so that a deep level never outgrows the buffer.
+  put('\n');
   for (std::size_t left = level_; left > 0;) {
-    ensure(1);
+    room(1);
     const std::size_t n = std::min(left, buffer_.size() - count_);
     std::memset(buffer_.data() + count_, ' ', n);
     count_ += n;
@@ -89,90 +101,147 @@ void JsonWriter::newLineAndIndent() {
 }
 
 namespace {
-// Printable ASCII that a JSON string holds as it is.
-bool plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
 constexpr char kHex[] = "0123456789abcdef";
 
-}  // namespace
+// What a byte of a string becomes: 0 itself, 'u' a \u00xx escape, 1 the start or part of a
+// non-ASCII character, any other the letter after a backslash.
+constexpr std::array<char, 256> kEscapes = [] {
+  std::array<char, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = 'u';
+  t[0x7F] = 'u';
+  for (int c = 0x80; c < 0x100; ++c) t[static_cast<std::size_t>(c)] = 1;
+  t['\b'] = 'b';
+  t['\t'] = 't';
+  t['\n'] = 'n';
+  t['\f'] = 'f';
+  t['\r'] = 'r';
+  t['"'] = '"';
+  t['\\'] = '\\';
+  return t;
+}();
 
-void JsonWriter::quoted(std::string_view text) {
-  put('"');
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t run = i;
-    while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
-    appendRun(text.data() + i, run - i);
-    i = run;
-    if (i == text.size()) break;
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      appendEscapedAscii(c);
-      ++i;
-    } else {
-      i = appendNonAscii(text, i);
-    }
-  }
-  put('"');
+// No character takes more than six bytes per byte it was given (a control character as \u00xx).
+constexpr std::size_t kMaxGrowth = 6;
+// Bytes of a string escaped per reservation, and what one character may run past them.
+constexpr std::size_t kStringStep = 4096;
+constexpr std::size_t kStringSlack = 2 * kMaxGrowth * kMaxGrowth;
+
+char* unitEscape(char* p, char32_t u) {
+  *p++ = '\\';
+  *p++ = 'u';
+  *p++ = kHex[(u >> 12) & 0xF];
+  *p++ = kHex[(u >> 8) & 0xF];
+  *p++ = kHex[(u >> 4) & 0xF];
+  *p++ = kHex[u & 0xF];
+  return p;
 }
 
-void JsonWriter::appendEscapedAscii(unsigned char c) {
-  char esc = 0;
-  switch (c) {
-    case '"': esc = '"'; break;
-    case '\\': esc = '\\'; break;
-    case '\b': esc = 'b'; break;
-    case '\t': esc = 't'; break;
-    case '\n': esc = 'n'; break;
-    case '\f': esc = 'f'; break;
-    case '\r': esc = 'r'; break;
-    default: break;
+char* codePoint(char* p, char32_t cp, bool escapeUnicode) {
+  if (escapeUnicode) {
+    if (cp <= 0xFFFF) return unitEscape(p, cp);
+    p = unitEscape(p, 0xD800 + ((cp - 0x10000) >> 10));
+    return unitEscape(p, 0xDC00 + ((cp - 0x10000) & 0x3FF));
   }
-  if (esc != 0) {
-    const char two[] = {'\\', esc};
-    appendRun(two, 2);
-    return;
+  if (cp < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (cp >> 6));
+  } else if (cp < 0x10000) {
+    *p++ = static_cast<char>(0xE0 | (cp >> 12));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xF0 | (cp >> 18));
+    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
   }
-  const char six[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-  appendRun(six, 6);
+  *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+  return p;
 }
 
-std::size_t JsonWriter::appendNonAscii(std::string_view text, std::size_t pos) {
+// The non-ASCII character at `pos` into `p`; advances both.
+char* nonAscii(char* p, std::string_view text, std::size_t& pos, bool escapeUnicode) {
   if (const char32_t unit = runtime::encodedSurrogate(text, pos); unit != 0) {
     // A pair given as two encoded halves is one character; a half alone is no text at all.
     const char32_t low = unit <= 0xDBFF ? runtime::encodedSurrogate(text, pos + 3) : 0;
     if (low < 0xDC00) throw runtime::RuntimeFailure(std::string("illegal char sequence of surrogate pair"));
-    appendCodePoint(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-    return pos + 6;
+    pos += 6;
+    return codePoint(p, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), escapeUnicode);
   }
-  std::size_t next = pos;
-  appendCodePoint(runtime::decodeUtf8(text, next));
-  return next;
+  const std::size_t start = pos;
+  const char32_t cp = runtime::decodeUtf8(text, pos);
+  // Well-formed UTF-8 is already the bytes it would be encoded as.
+  if (!escapeUnicode && pos - start > 1 && static_cast<unsigned char>(text[start]) <= 0xF4) {
+    std::memcpy(p, text.data() + start, pos - start);
+    return p + (pos - start);
+  }
+  return codePoint(p, cp, escapeUnicode);
 }
 
-void JsonWriter::appendCodePoint(char32_t cp) {
-  if (config_.escapeUnicode()) {
-    const auto unit = [this](char32_t u) {
-      const char six[] = {'\\', 'u', kHex[(u >> 12) & 0xF], kHex[(u >> 8) & 0xF], kHex[(u >> 4) & 0xF],
-                          kHex[u & 0xF]};
-      appendRun(six, 6);
-    };
-    if (cp > 0xFFFF) {
-      unit(0xD800 + ((cp - 0x10000) >> 10));
-      unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
-    } else {
-      unit(cp);
+// The high bit of each byte of the eight in `x` (in memory order) that a string cannot hold as it
+// is: below U+0020, the quotation mark, the backslash, U+007F and non-ASCII. Bits above the
+// lowest may be set in error; the lowest is exact.
+std::uint64_t specialBytes(std::uint64_t x) {
+  constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+  const auto zero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+  const std::uint64_t control = (x - ones * 0x20) & ~x & highs;
+  const std::uint64_t high = (x | (x + ones)) & highs;
+  return control | high | zero(x ^ (ones * '"')) | zero(x ^ (ones * '\\'));
+}
+
+// Escapes the characters of `text` that start before `end` (the last may reach past it) into
+// `p`, which has room for kMaxGrowth bytes per byte and kStringSlack more; advances both.
+char* escaped(char* p, std::string_view text, std::size_t& pos, std::size_t end, bool escapeUnicode) {
+  while (pos < end) {
+    // Plain text eight bytes at a time, up to the first byte that needs a look.
+    if (std::endian::native == std::endian::little && pos + 8 <= text.size()) {
+      std::uint64_t x;
+      std::memcpy(&x, text.data() + pos, 8);
+      std::memcpy(p, &x, 8);
+      const std::uint64_t special = specialBytes(x);
+      if (special == 0) {
+        p += 8;
+        pos += 8;
+        continue;
+      }
+      const auto plain = static_cast<std::size_t>(std::countr_zero(special) / 8);
+      p += plain;
+      pos += plain;
     }
-    return;
+    const auto c = static_cast<unsigned char>(text[pos]);
+    const char e = kEscapes[c];
+    if (e == 0) {
+      *p++ = static_cast<char>(c);
+      ++pos;
+    } else if (e == 1) {
+      p = nonAscii(p, text, pos, escapeUnicode);
+    } else if (e == 'u') {
+      p = unitEscape(p, c);
+      ++pos;
+    } else {
+      *p++ = '\\';
+      *p++ = e;
+      ++pos;
+    }
   }
-  std::string bytes;
-  runtime::appendUtf8(bytes, cp);
-  appendRun(bytes.data(), bytes.size());
+  return p;
+}
+
+}  // namespace
+
+// In steps of a bounded size, so that a long text needs no more room than the buffer has.
+void JsonWriter::quoted(std::string_view text) {
+  put('"');
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = std::min(text.size(), pos + kStringStep);
+    char* start = room((end - pos) * kMaxGrowth + kStringSlack);
+    count_ += static_cast<std::size_t>(escaped(start, text, pos, end, config_.escapeUnicode()) - start);
+  }
+  put('"');
 }
 
 void JsonWriter::appendRun(const char* data, std::size_t size) {
-  if (out_ == nullptr) ensure(size);
+  if (out_ == nullptr) room(size);
   while (size > 0) {
-    ensure(1);
+    room(1);
     const std::size_t n = std::min(size, buffer_.size() - count_);
     std::memcpy(buffer_.data() + count_, data, n);
     count_ += n;
@@ -181,8 +250,7 @@ void JsonWriter::appendRun(const char* data, std::size_t size) {
   }
 }
 
-void JsonWriter::ensure(std::size_t size) {
-  if (buffer_.size() - count_ >= size) return;
+void JsonWriter::makeRoom(std::size_t size) {
   if (out_ != nullptr) {
     flushBuffer();
     if (buffer_.size() >= size) return;

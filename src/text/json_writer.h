@@ -82,14 +82,14 @@ class JsonWriter {
   void newLineAndIndent();
   void quoted(std::string_view text);
   void appendRun(const char* data, std::size_t size);
-  void appendEscapedAscii(unsigned char c);
-  void appendCodePoint(char32_t cp);
-  std::size_t appendNonAscii(std::string_view text, std::size_t pos);
-  void ensure(std::size_t size);
-  void put(char c) {
-    ensure(1);
-    buffer_[count_++] = c;
+  // At least `size` free bytes at the end of the buffer: flushed first, grown only when that is
+  // not enough.
+  char* room(std::size_t size) {
+    if (buffer_.size() - count_ < size) makeRoom(size);
+    return buffer_.data() + count_;
   }
+  void makeRoom(std::size_t size);
+  void put(char c) { *room(1) = c, ++count_; }
   void flushBuffer();
   // Points the writer at `out` with `config` and a clean state.
   void attach(ByteOutput* out, const JsonWriterConfig& config);

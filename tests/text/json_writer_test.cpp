@@ -183,6 +183,38 @@ TEST(JsonWriterStrings, SurrogatesAndMalformedBytes) {
   }
 }
 
+// A long text is escaped in steps; no character may be split or lost where one step ends, in
+// memory or through a stream.
+TEST(JsonWriterStrings, LongTextWithEveryKindOfCharacter) {
+  struct Piece {
+    std::string_view in, out;
+  };
+  const Piece pieces[] = {
+      {"a", "a"},
+      {"plain words, ", "plain words, "},
+      {"\x01", "\\u0001"},
+      {"\"", "\\\""},
+      {"\n", "\\n"},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xED\xA0\xBD\xED\xB8\x80", "\xF0\x9F\x98\x80"},
+      {"\xFF", "\xEF\xBF\xBD"},
+  };
+  std::string in, out = "\"";
+  for (unsigned i = 0, r = 7; in.size() < 40000; ++i, r = r * 1103515245 + 12345) {
+    const Piece& p = pieces[(r >> 16) % std::size(pieces)];
+    in += p.in;
+    out += p.out;
+  }
+  out += '"';
+  EXPECT_EQ(compact(*str(in)), out);
+  RecordingOutput stream;
+  JsonUtil::writeJson(*str(in), stream);
+  EXPECT_EQ(stream.text(), out);
+  for (const auto& chunk : stream.chunks) EXPECT_LE(chunk.size(), JsonWriterConfig::kPreferredBufSize);
+}
+
 TEST(JsonWriterKeys, MemberNames) {
   const NodePtr tree = map({
       {seq({scalar("1", tags::kInt), scalar("2", tags::kInt)}), str("a")},
