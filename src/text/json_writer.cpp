@@ -26,7 +26,14 @@ JsonWriterConfig JsonWriterConfig::withEscapeUnicode(bool escape) const {
   return copy;
 }
 
-JsonWriter::JsonWriter(JsonWriterConfig config) : config_(config) {}
+JsonWriter::JsonWriter(JsonWriterConfig config, std::size_t depth)
+    : config_(config), firstDepth_(depth), depth_(depth) {}
+
+void JsonWriter::clear() {
+  count_ = 0;
+  depth_ = firstDepth_;
+  comma_ = false;
+}
 
 void JsonWriter::beginObject() { beginNested('{'); }
 void JsonWriter::endObject() { endNested('}'); }
@@ -36,13 +43,13 @@ void JsonWriter::endArray() { endNested(']'); }
 void JsonWriter::beginNested(char bracket) {
   beforeValue();
   put(bracket);
-  level_ += static_cast<std::size_t>(config_.indentionStep());
+  ++depth_;
   newLineAndIndent();
   comma_ = false;
 }
 
 void JsonWriter::endNested(char bracket) {
-  level_ -= static_cast<std::size_t>(config_.indentionStep());
+  --depth_;
   newLineAndIndent();
   put(bracket);
   comma_ = true;
@@ -69,6 +76,8 @@ void JsonWriter::rawValue(std::string_view json) {
   appendRun(json.data(), json.size());
 }
 
+void JsonWriter::rawMember(std::string_view json) { rawValue(json); }
+
 void JsonWriter::nullValue() { rawValue("null"); }
 void JsonWriter::boolValue(bool value) { rawValue(value ? "true" : "false"); }
 
@@ -82,16 +91,17 @@ void JsonWriter::beforeValue() {
 
 void JsonWriter::newLineAndIndent() {
   if (config_.indentionStep() == 0) return;
-  if (level_ < JsonWriterConfig::kPreferredBufSize) {
-    char* p = room(level_ + 1);
+  const std::size_t spaces = depth_ * static_cast<std::size_t>(config_.indentionStep());
+  if (spaces < JsonWriterConfig::kPreferredBufSize) {
+    char* p = room(spaces + 1);
     *p = '\n';
-    std::memset(p + 1, ' ', level_);
-    count_ += level_ + 1;
+    std::memset(p + 1, ' ', spaces);
+    count_ += spaces + 1;
     return;
   }
   // In pieces, so that a deep level never outgrows the buffer.
   put('\n');
-  for (std::size_t left = level_; left > 0;) {
+  for (std::size_t left = spaces; left > 0;) {
     room(1);
     const std::size_t n = std::min(left, buffer_.size() - count_);
     std::memset(buffer_.data() + count_, ' ', n);
@@ -269,7 +279,7 @@ void JsonWriter::attach(ByteOutput* out, const JsonWriterConfig& config) {
   out_ = out;
   config_ = config;
   count_ = 0;
-  level_ = 0;
+  firstDepth_ = depth_ = 0;
   comma_ = false;
   if (buffer_.size() < JsonWriterConfig::kPreferredBufSize) buffer_.resize(JsonWriterConfig::kPreferredBufSize);
 }
@@ -278,7 +288,7 @@ void JsonWriter::attach(ByteOutput* out, const JsonWriterConfig& config) {
 void JsonWriter::detach() noexcept {
   out_ = nullptr;
   count_ = 0;
-  level_ = 0;
+  firstDepth_ = depth_ = 0;
   comma_ = false;
 }
 

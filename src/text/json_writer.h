@@ -52,8 +52,10 @@ class JsonWriterConfig {
 // bytes are written as U+FFFD each.
 class JsonWriter {
  public:
-  // A writer that keeps its text in memory (`text`).
-  explicit JsonWriter(JsonWriterConfig config = {});
+  // A writer that keeps its text in memory (`text`) and starts `depth` objects and arrays deep:
+  // it writes a value or member as a writer with `config` writes it at that depth, so that its
+  // text can be written there by `rawValue` or `rawMember`.
+  explicit JsonWriter(JsonWriterConfig config = {}, std::size_t depth = 0);
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
@@ -66,8 +68,17 @@ class JsonWriter {
   void stringValue(std::string_view text);
   // Written as it is; the caller vouches that it is one JSON value (a number in its written form).
   void rawValue(std::string_view json);
+  // A whole member, name and value, written as it is; the caller vouches that it is the text of
+  // one member at this depth under these settings.
+  void rawMember(std::string_view json);
   void nullValue();
   void boolValue(bool value);
+
+  const JsonWriterConfig& config() const { return config_; }
+  // The objects and arrays open at this point.
+  std::size_t depth() const { return depth_; }
+  // Drops the text kept so far and starts again at the first depth; for a writer without stream.
+  void clear();
 
   // The bytes not yet handed to a stream: the whole text for a writer without one.
   std::string_view text() const { return {buffer_.data(), count_}; }
@@ -100,7 +111,8 @@ class JsonWriter {
   ByteOutput* out_ = nullptr;
   std::vector<char> buffer_;
   std::size_t count_ = 0;
-  std::size_t level_ = 0;
+  std::size_t firstDepth_ = 0;
+  std::size_t depth_ = 0;
   bool comma_ = false;
 };
 

@@ -134,10 +134,7 @@ void JsonSchemaGenerator::writeTo(text::ByteOutput& out, const JsonSchemaGenerat
   }
   text::withThreadWriter(out, config, [&](text::JsonWriter& writer) {
     encodeDocument(frame.document, writer, [&] {
-      Generation run(options, expectedDefinitions(*view_), [&](const std::string& name, const SchemaLike& schema) {
-        writer.key(name);
-        encodeSchemaLike(schema, writer);
-      });
+      Generation run(options, expectedDefinitions(*view_), writer);
       define(*view_, frame, run);
     });
   });

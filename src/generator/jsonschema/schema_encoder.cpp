@@ -75,17 +75,22 @@ void required(JsonWriter& w, const std::vector<std::string>& names) {
   w.endArray();
 }
 
-// `definitions`, when given, writes the members of "$defs" in place of the schema's own.
-void fields(const Schema& s, JsonWriter& w, const std::function<void()>* definitions) {
+// Members written in place of the schema's own: each writes the members of the open object.
+struct Members {
+  const std::function<void()>* definitions = nullptr;
+  const std::function<void()>* properties = nullptr;
+};
+
+void fields(const Schema& s, JsonWriter& w, Members members = {}) {
   w.beginObject();
   text(w, "$schema", s.schema);
   text(w, "$id", s.id);
   text(w, "$ref", s.ref);
   text(w, "$comment", s.comment);
-  if (definitions != nullptr) {
+  if (members.definitions != nullptr) {
     w.key("$defs");
     w.beginObject();
-    (*definitions)();
+    (*members.definitions)();
     w.endObject();
   } else if (s.defs) {
     map(w, "$defs", *s.defs);
@@ -102,17 +107,28 @@ void fields(const Schema& s, JsonWriter& w, const std::function<void()>* definit
   pattern(w, s.pattern);
   schemaLike(w, "items", s.items);
   required(w, s.required);
-  if (!s.properties.empty()) map(w, "properties", s.properties);
+  if (members.properties != nullptr) {
+    w.key("properties");
+    w.beginObject();
+    (*members.properties)();
+    w.endObject();
+  } else if (!s.properties.empty()) {
+    map(w, "properties", s.properties);
+  }
   schemaLike(w, "additionalProperties", s.additionalProperties);
   w.endObject();
 }
 
 }  // namespace
 
-void encodeSchema(const Schema& s, JsonWriter& w) { fields(s, w, nullptr); }
+void encodeSchema(const Schema& s, JsonWriter& w) { fields(s, w); }
+
+void encodeSchema(const Schema& s, JsonWriter& w, const std::function<void()>& properties) {
+  fields(s, w, {.properties = &properties});
+}
 
 void encodeDocument(const Schema& root, JsonWriter& w, const std::function<void()>& definitions) {
-  fields(root, w, &definitions);
+  fields(root, w, {.definitions = &definitions});
 }
 
 void encodeSchemaLike(const SchemaLike& schema, JsonWriter& w) {

@@ -18,6 +18,9 @@ namespace zareva::generator::jsonschema {
 
 // One schema object as the next value of `writer`.
 void encodeSchema(const Schema& schema, text::JsonWriter& writer);
+// With "properties" written by `properties`, which writes the members of the open object; the
+// schema's own "properties" is not read.
+void encodeSchema(const Schema& schema, text::JsonWriter& writer, const std::function<void()>& properties);
 void encodeSchemaLike(const SchemaLike& schema, text::JsonWriter& writer);
 // The root object with "$defs" in its place written by `definitions`, which writes the members
 // (each a key and its schema) of the open object; the root's own "$defs" is not read.

@@ -106,7 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TwoProperties", ZAREVA_SCHEMA("classes: {C: {attributes: {x: {}, y: {alias: x}}}}\n"), nullptr,
                     "duplicate JSON Schema property name 'x' in class 'C': slot 'x' and slot 'y'"},
         FailureCase{"EscapedPropertyNames", ZAREVA_SCHEMA("classes: {C: {attributes: {a-b: {}, a b: {}}}}\n"),
-                    nullptr, "duplicate JSON Schema property name 'a_b' in class 'C': slot 'a-b' and slot 'a b'"}),
+                    nullptr, "duplicate JSON Schema property name 'a_b' in class 'C': slot 'a-b' and slot 'a b'"},
+        FailureCase{"NameAsWrittenAfterAnEscapedOne", ZAREVA_SCHEMA("classes: {C: {attributes: {a-b: {}, a_b: {}}}}\n"),
+                    nullptr, "duplicate JSON Schema property name 'a_b' in class 'C': slot 'a-b' and slot 'a_b'"},
+        FailureCase{"InheritedPropertyMeetsAnAlias",
+                    ZAREVA_SCHEMA("classes: {P: {attributes: {x: {}}}, C: {is_a: P, attributes: {y: {alias: x}}}}\n"),
+                    nullptr, "duplicate JSON Schema property name 'x' in class 'C': slot 'y' and slot 'x'"}),
     test::namedBy([](const FailureCase& c) { return c.name; }));
 
 struct TreeRootAsCase {
