@@ -183,6 +183,37 @@ TEST(JsonWriterStrings, SurrogatesAndMalformedBytes) {
   }
 }
 
+// A member written ahead by a writer that starts at the right depth reads as if written in place.
+TEST(JsonWriterLayout, MemberWrittenAheadAtItsDepth) {
+  const auto config = JsonWriterConfig{}.withIndentionStep(2);
+  const auto member = [](JsonWriter& w) {
+    w.key("m");
+    w.beginArray();
+    w.boolValue(true);
+    w.endArray();
+  };
+  JsonWriter direct(config), ahead(config, 2), assembled(config);
+  for (JsonWriter* w : {&direct, &assembled}) {
+    w->beginObject();
+    w->key("o");
+    w->beginObject();
+    w->key("first");
+    w->nullValue();
+  }
+  member(direct);
+  ahead.stringValue("dropped");
+  ahead.clear();
+  member(ahead);
+  EXPECT_EQ(assembled.depth(), ahead.depth());
+  assembled.rawMember(ahead.text());
+  for (JsonWriter* w : {&direct, &assembled}) {
+    w->endObject();
+    w->endObject();
+  }
+  EXPECT_EQ(assembled.text(), direct.text());
+  EXPECT_EQ(direct.text(), "{\n  \"o\": {\n    \"first\": null,\n    \"m\": [\n      true\n    ]\n  }\n}");
+}
+
 // A long text is escaped in steps; no character may be split or lost where one step ends, in
 // memory or through a stream.
 TEST(JsonWriterStrings, LongTextWithEveryKindOfCharacter) {
