@@ -183,11 +183,12 @@ void BM_InducedSlotsOfHierarchy(benchmark::State& state) {
 }
 
 // Held bytes and allocations of every class's induced slots and attribute views, per induced
-// slot, and what they hold beside what the load holds.
+// slot (and the attribute views' share of the bytes), and what they hold beside what the load
+// holds.
 void BM_ViewMemoryOfHierarchy(benchmark::State& state) {
   using namespace zareva::bench;
   const std::string& text = hierarchy(state);
-  AllocationFigures load, views;
+  AllocationFigures load, induced, attributes;
   std::size_t slots = 0;
   for (auto _ : state) {
     startCounting();
@@ -195,12 +196,17 @@ void BM_ViewMemoryOfHierarchy(benchmark::State& state) {
     load = stopCounting();
     startCounting();
     slots = allInducedSlots(*sv);
+    induced = stopCounting();
+    startCounting();
     allAttributeViews(*sv);
-    views = stopCounting();
+    attributes = stopCounting();
   }
+  const AllocationFigures views{.allocations = induced.allocations + attributes.allocations,
+                                .heldBytes = induced.heldBytes + attributes.heldBytes};
   const double n = static_cast<double>(slots);
   state.counters["induced"] = n;
   state.counters["bytes/induced"] = static_cast<double>(views.heldBytes) / n;
+  state.counters["of which attribute views"] = static_cast<double>(attributes.heldBytes) / n;
   state.counters["allocs/induced"] = static_cast<double>(views.allocations) / n;
   state.counters["views/load"] = static_cast<double>(views.heldBytes) / static_cast<double>(load.heldBytes);
 }

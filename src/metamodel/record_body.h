@@ -61,15 +61,28 @@ constexpr std::array<std::uint64_t, W> storedMask(const bool (&isFlag)[N]) {
   return mask;
 }
 
+// std::popcount, which without the instruction in the target's baseline (x86-64 before v2) is a
+// call into the compiler's runtime on every field read; this count stays inline everywhere.
+inline std::size_t bitCount(std::uint64_t x) {
+#if defined(__POPCNT__) || defined(__aarch64__)
+  return static_cast<std::size_t>(std::popcount(x));
+#else
+  x -= (x >> 1) & 0x5555555555555555ULL;
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 // The stored value of field i (not a flag), or null when the field is absent.
 template <std::size_t W>
 const void* storedValue(const Body* b, std::size_t i, const std::array<std::uint64_t, W>& stored) {
   if (!hasField(b, i)) return nullptr;
   const std::uint64_t* bits = bitsOf(b);
   std::size_t rank = 0;
-  for (std::size_t w = 0; w < i / 64; ++w) rank += static_cast<std::size_t>(std::popcount(bits[w] & stored[w]));
+  for (std::size_t w = 0; w < i / 64; ++w) rank += bitCount(bits[w] & stored[w]);
   const std::uint64_t below = (std::uint64_t{1} << (i % 64)) - 1;
-  rank += static_cast<std::size_t>(std::popcount(bits[i / 64] & stored[i / 64] & below));
+  rank += bitCount(bits[i / 64] & stored[i / 64] & below);
   return reinterpret_cast<const char*>(b) + offsetsOf(b, W)[rank];
 }
 

@@ -70,11 +70,13 @@ Choice attributeChoice(const ClassView& owner, const SlotView& slot) {
   const auto derivedRange = slot.derivedRange();
   const std::string& range = derivedRange.name();
   const ElementView& element = owner.sv().elements().at(range);
-  if (dynamic_cast<const EnumView*>(&element)) return Choice{Choice::Enum, &element, std::nullopt, nullptr};
-  if (dynamic_cast<const TypeView*>(&element)) return Choice{Choice::Type, &element, std::nullopt, nullptr};
-  const auto* cls = dynamic_cast<const ClassView*>(&element);
-  if (cls == nullptr)
+  // By the kind's name: cheaper than a cast through the hierarchy, for every induced slot.
+  const std::string_view kind = element.elementType();
+  if (kind == "enum") return Choice{Choice::Enum, &element, std::nullopt, nullptr};
+  if (kind == "type") return Choice{Choice::Type, &element, std::nullopt, nullptr};
+  if (kind != "class")
     throw runtime::RuntimeFailure("Invalid range: " + owner.name() + "." + slot.name() + " -> " + range);
+  const auto* cls = static_cast<const ClassView*>(&element);
   if (cls->isAny()) return Choice{Choice::Any, cls, std::nullopt, nullptr};
   // The slot's derivedInlined, with its range class already at hand.
   if (slot.inner().inlined() || !cls->hasIdentifier())
@@ -84,9 +86,9 @@ Choice attributeChoice(const ClassView& owner, const SlotView& slot) {
 
 }  // namespace
 
-const NameIndex<AttributeView>& ClassView::attributeViews() const {
+const InducedIndex<AttributeView>& ClassView::attributeViews() const {
   return attributeViews_.get([&] {
-    const NameIndex<SlotView>& slots = derivedAttributes();
+    const InducedIndex<SlotView>& slots = derivedAttributes();
     // Chosen first, so that the block is made once its size is known; the first failing slot
     // fails the whole map.
     std::vector<Choice> choices;
@@ -99,7 +101,7 @@ const NameIndex<AttributeView>& ClassView::attributeViews() const {
     }
     auto block = std::make_shared<ViewBlock>(bytes, inlined);
     std::size_t i = 0;
-    return slots.mapped<AttributeView>([&](const std::shared_ptr<const SlotView>& slot) {
+    return slots.mapped<AttributeView>([&](const SlotView* slot) {
       Choice& c = choices[i++];
       const AttributeView* view = nullptr;
       switch (c.kind) {
@@ -121,8 +123,8 @@ const NameIndex<AttributeView>& ClassView::attributeViews() const {
                                                           *c.identifierView);
           break;
       }
-      return std::shared_ptr<const AttributeView>(block, view);
-    });
+      return view;
+    }, block);
   });
 }
 

@@ -1,5 +1,7 @@
 #include "schemaview/class_view.h"
 
+#include <algorithm>
+
 #include "runtime/namespace.h"
 #include "schemaview/closure.h"
 #include "schemaview/name_case.h"
@@ -28,7 +30,22 @@ const std::vector<const ClassView*>& ClassView::parents() const {
 }
 
 const std::vector<const ClassView*>& ClassView::ancestorsWithSelf() const {
-  return ancestorsWithSelf_.get([&] { return selfAndAncestors(this); });
+  return ancestorsWithSelf_.get([&] {
+    // Of one parent whose ancestors are known and do not lead back here, the walk would meet
+    // exactly those, in their order.
+    const auto& ps = parents();
+    if (ps.size() == 1 && ps.front()->ancestorsWithSelf_.ready()) {
+      const auto& above = ps.front()->ancestorsWithSelf_.value();
+      if (std::find(above.begin(), above.end(), this) == above.end()) {
+        std::vector<const ClassView*> out;
+        out.reserve(above.size() + 1);
+        out.push_back(this);
+        out.insert(out.end(), above.begin(), above.end());
+        return out;
+      }
+    }
+    return selfAndAncestors(this);
+  });
 }
 
 }  // namespace zareva::schemaview

@@ -14,8 +14,8 @@
 
 #include "schemaview/attribute_view.h"
 #include "schemaview/element_view.h"
+#include "schemaview/induced_index.h"
 #include "schemaview/inline_type.h"
-#include "schemaview/name_index.h"
 
 namespace zareva::schemaview {
 
@@ -47,7 +47,7 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   // first occurrence of a name wins), each merged from slot usage, attributes and the schema-level
   // slot with its ancestors as this class sees it. Index order. Fails with NoSuchElement when a
   // slots list names no schema-level slot.
-  const NameIndex<SlotView>& derivedAttributes() const;
+  const InducedIndex<SlotView>& derivedAttributes() const;
   // The induced slot with identifier set, the one found last; null when there is none.
   const SlotView* identifier() const;
   bool hasIdentifier() const;
@@ -56,7 +56,7 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   // derived range names nothing, with "Invalid range: C.s -> X" when it names a slot or subset,
   // and with "Invalid identifier slot: R.i -> X" when a referenced class's identifier is not
   // of a type.
-  const NameIndex<AttributeView>& attributeViews() const;
+  const InducedIndex<AttributeView>& attributeViews() const;
   // The view of the identifier slot, of a type; null when the class has no identifier slot.
   const std::shared_ptr<const TypeAttributeView>& identifierView() const;
 
@@ -70,13 +70,16 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
 
  private:
   struct InducedSlots {
-    NameIndex<SlotView> slots;
+    InducedIndex<SlotView> slots;
     const SlotView* identifier = nullptr;
     // By position in `slots`: whether a slot_usage entry or an attribute of this class or an
-    // ancestor names the slot, so that a subclass knows which slots it can take as they are.
-    std::vector<bool> mentioned;
+    // ancestor names the slot, so that a subclass knows which slots it can take as they are;
+    // and whether an attribute does, which keeps the schema-level slot of that name out.
+    std::vector<bool> mentioned, attributed;
     // Names that slot_usage entries along the ancestry give but no class induces, sorted.
     std::vector<std::string_view> usageOnly;
+    // The views that this class made; the others are its parents' or schema-level slots'.
+    std::vector<std::unique_ptr<const SlotView>> made;
     bool mentions(std::string_view name) const;
   };
   struct Derivation;
@@ -84,12 +87,15 @@ class ClassView final : public DefinitionView<metamodel::ClassDefinitionImpl> {
   // The ancestors whose induced slots are not computed yet, each after its parents.
   std::vector<const ClassView*> pendingAncestors() const;
   InducedSlots computeInducedSlots() const;
+  // Of a class whose one parent's slots are computed and whose ancestry has no cycle: the
+  // parent's slots with this class's own merged in.
+  InducedSlots inheritSlots(const InducedSlots& parent) const;
 
   runtime::Lazy<std::vector<const ClassView*>> parents_;
   runtime::Lazy<std::vector<const ClassView*>> ancestorsWithSelf_;
   runtime::Lazy<InducedSlots> inducedSlots_;
   runtime::Lazy<bool> hasIdentifier_;
-  runtime::Lazy<NameIndex<AttributeView>> attributeViews_;
+  runtime::Lazy<InducedIndex<AttributeView>> attributeViews_;
   runtime::Lazy<std::shared_ptr<const TypeAttributeView>> identifierView_;
   runtime::Lazy<CollectionForm> collectionForm_;
 };

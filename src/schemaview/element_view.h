@@ -20,6 +20,7 @@
 #include "runtime/lazy.h"
 #include "runtime/ordered_map.h"
 #include "runtime/prefix_resolver.h"
+#include "schemaview/name_order.h"
 #include "schemaview/type_kinds.h"
 
 namespace zareva::schemaview {
@@ -110,7 +111,7 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
  public:
   SlotView(metamodel::SlotDefinitionImpl inner,
            const metamodel::SchemaDefinitionImpl& definingSchema, const SchemaView& sv)
-      : DefinitionView(std::move(inner), definingSchema, sv) {}
+      : DefinitionView(std::move(inner), definingSchema, sv), trieHash_(schemaview::trieHash(name())) {}
 
   std::string_view elementType() const override { return "slot"; }
   std::string_view typeName() const override { return "SlotView"; }
@@ -138,18 +139,21 @@ class SlotView final : public DefinitionView<metamodel::SlotDefinitionImpl> {
   // Of a schema-level slot: the induced slot that every class listing it has when no class
   // along its ancestry names it in slot_usage or attributes; one view shared by all of them.
   template <class Make>
-  const std::shared_ptr<const SlotView>& unrefinedInduced(Make&& make) const {
-    return derived_.get().unrefinedInduced.get(std::forward<Make>(make));
+  const SlotView& unrefinedInduced(Make&& make) const {
+    return *derived_.get().unrefinedInduced.get(std::forward<Make>(make));
   }
+  // The name's spread hash, which places the slot in the indexes of induced slots.
+  std::uint32_t trieHash() const { return trieHash_; }
 
  private:
   // Read of schema-level slots only; an induced slot holds a pointer.
   struct Derived {
-    runtime::Lazy<std::shared_ptr<const SlotView>> unrefinedInduced;
+    runtime::Lazy<std::unique_ptr<const SlotView>> unrefinedInduced;
     runtime::Lazy<std::vector<const SlotView*>> parents;
     runtime::Lazy<std::vector<const SlotView*>> ancestorsWithSelf;
   };
   runtime::LazyBox<Derived> derived_;
+  std::uint32_t trieHash_;
 };
 
 class TypeView final : public DefinitionView<metamodel::TypeDefinitionImpl> {

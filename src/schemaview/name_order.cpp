@@ -1,8 +1,7 @@
 #include "schemaview/name_order.h"
 
 #include <algorithm>
-#include <compare>
-#include <span>
+#include <utility>
 
 #include "runtime/hash.h"
 
@@ -11,39 +10,25 @@ namespace {
 
 constexpr int kLevels = 7;  // 5 bits each; the last level holds the top two bits
 
-// A name's spread hash with its trie digits reversed, so that ordering by it groups the names
-// of every trie node together, the node's branches in digit order.
-struct Item {
-  std::uint64_t path;
-  std::size_t position;
-  auto operator<=>(const Item&) const = default;
-};
+int digitAt(std::uint64_t path, int level) { return static_cast<int>((path >> (5 * (kLevels - 1 - level))) & 31); }
 
-std::uint64_t triePath(std::uint32_t hash) {
-  std::uint64_t path = 0;
-  for (int level = 0; level < kLevels; ++level) path = (path << 5) | ((hash >> (5 * level)) & 31);
-  return path;
-}
-
-int digitAt(const Item& item, int level) {
-  return static_cast<int>((item.path >> (5 * (kLevels - 1 - level))) & 31);
-}
-
-// The items of one node, sorted: its single entries, then each sub-node in digit order.
-void visit(std::span<const Item> node, int level, std::vector<std::size_t>& out) {
+// The names of one node, [from, to) of the sorted paths: its single entries, then each sub-node
+// in digit order.
+void visit(const std::vector<std::uint64_t>& paths, std::uint32_t from, std::uint32_t to, int level,
+           std::vector<std::uint32_t>& out) {
   if (level == kLevels) {
-    for (const Item& item : node) out.push_back(item.position);
+    for (std::uint32_t at = from; at < to; ++at) out.push_back(at);
     return;
   }
-  auto branchEnd = [&](std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < node.size() && digitAt(node[end], level) == digitAt(node[at], level)) ++end;
+  auto branchEnd = [&](std::uint32_t at) {
+    std::uint32_t end = at + 1;
+    while (end < to && digitAt(paths[end], level) == digitAt(paths[at], level)) ++end;
     return end;
   };
-  for (std::size_t at = 0, end; at < node.size(); at = end)
-    if ((end = branchEnd(at)) == at + 1) out.push_back(node[at].position);
-  for (std::size_t at = 0, end; at < node.size(); at = end)
-    if ((end = branchEnd(at)) > at + 1) visit(node.subspan(at, end - at), level + 1, out);
+  for (std::uint32_t at = from, end; at < to; at = end)
+    if ((end = branchEnd(at)) == at + 1) out.push_back(at);
+  for (std::uint32_t at = from, end; at < to; at = end)
+    if ((end = branchEnd(at)) > at + 1) visit(paths, at, end, level + 1, out);
 }
 
 }  // namespace
@@ -57,14 +42,31 @@ std::uint32_t trieHash(std::string_view name) {
   return s;
 }
 
+std::uint64_t triePath(std::uint32_t trieHash) {
+  std::uint64_t path = 0;
+  for (int level = 0; level < kLevels; ++level) path = (path << 5) | ((trieHash >> (5 * level)) & 31);
+  return path;
+}
+
+std::vector<std::uint32_t> trieVisitOrder(const std::vector<std::uint64_t>& sortedPaths) {
+  std::vector<std::uint32_t> out;
+  out.reserve(sortedPaths.size());
+  visit(sortedPaths, 0, static_cast<std::uint32_t>(sortedPaths.size()), 0, out);
+  return out;
+}
+
 std::vector<std::size_t> hashTrieOrder(const std::vector<std::string_view>& names) {
-  std::vector<Item> items;
+  // By path, then by position: equal hashes keep their insertion order.
+  std::vector<std::pair<std::uint64_t, std::size_t>> items;
   items.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) items.push_back({triePath(trieHash(names[i])), i});
   std::sort(items.begin(), items.end());
+  std::vector<std::uint64_t> paths;
+  paths.reserve(items.size());
+  for (const auto& item : items) paths.push_back(item.first);
   std::vector<std::size_t> out;
   out.reserve(names.size());
-  visit(items, 0, out);
+  for (std::uint32_t at : trieVisitOrder(paths)) out.push_back(items[at].second);
   return out;
 }
 

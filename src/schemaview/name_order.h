@@ -13,6 +13,14 @@ namespace zareva::schemaview {
 // and each later group of five pick the branch of a 32-way hash trie.
 std::uint32_t trieHash(std::string_view name);
 
+// The branches of a spread hash from the root down, as one number: ordering names by it groups
+// every trie node's names together, its branches in digit order.
+std::uint64_t triePath(std::uint32_t trieHash);
+
+// Positions in `sortedPaths` (ascending; equal paths in first-insertion order) in the iteration
+// order of their 32-way hash trie.
+std::vector<std::uint32_t> trieVisitOrder(const std::vector<std::uint64_t>& sortedPaths);
+
 // Positions of `names` (distinct, in first-insertion order) in the iteration order of a 32-way
 // hash trie: at each node its single entries by digit, then its sub-nodes by digit; names whose
 // spread hashes are equal stay in insertion order.

@@ -39,13 +39,14 @@ Resolution resolve(std::string_view path, const ClassView& context) {
   const ClassView* cls = &context;
   Path views;
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const auto* found = cls->attributeViews().findShared(parts[i]);
+    auto found = cls->attributeViews().findShared(parts[i]);
     if (found == nullptr)
       return "Unknown slot name '" + std::string(parts[i]) + "' in context of class '" +
              cls->name() + "'";
-    views.push_back(*found);
+    const AttributeView& view = *found;
+    views.push_back(std::move(found));
     if (i + 1 == parts.size()) break;
-    auto next = descend(**found);
+    auto next = descend(view);
     if (auto* error = std::get_if<std::string>(&next)) return std::move(*error);
     cls = std::get<const ClassView*>(next);
   }

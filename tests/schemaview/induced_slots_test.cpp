@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "fixtures.h"
 #include "metamodel/slot_merge.h"
 #include "schemaview/class_view.h"
+#include "schemaview/name_order.h"
 #include "schemaview/schema_view.h"
 #include "schemaview/slot_usage.h"
 
@@ -345,6 +347,115 @@ TEST(InducedSlots, EveryRecordAsItsDefinitionGivesIt) {
   EXPECT_EQ(sv->classes().at("E").derivedAttributes().at("t").inner().todos().items(),
             (std::vector<std::string>{"m", "n", "m", "n"}));
   EXPECT_EQ(description(sv->classes().at("Q").derivedAttributes().at("u")), "from P");
+}
+
+// One parent each: subclasses that declare, list or refine their parent's slots again, move or
+// drop the identifier, grow past four names, and names of equal hashes ("Aa" and "BB").
+const char* const kSingleParents = R"(
+slots:
+  sid: {identifier: true}
+  plain: {}
+  p1: {description: schema level}
+classes:
+  P:
+    attributes:
+      BB: {}
+      p1: {description: from P}
+    slots: [sid]
+  Redeclares:
+    is_a: P
+    attributes:
+      p1: {description: own}
+  Drops:
+    is_a: P
+    attributes:
+      sid: {}
+  Q:
+    attributes: {q: {}}
+  Moves:
+    is_a: Q
+    slots: [sid]
+    slot_usage:
+      q: {identifier: true}
+  Relists:
+    is_a: P
+    slots: [p1, plain]
+  Four:
+    is_a: P
+    attributes: {f: {}}
+  Five:
+    is_a: Four
+    attributes: {g: {}}
+  Before:
+    is_a: Five
+    attributes: {Aa: {}}
+  After:
+    is_a: Five
+    attributes: {BB: {}, Aa: {}}
+  Below:
+    is_a: After
+    slot_usage:
+      Aa: {identifier: true}
+      BB: {description: refined}
+    attributes: {h: {}}
+  Reorders:
+    is_a: After
+    attributes: {Aa: {description: again}}
+)";
+
+// What the definition gives: names in the order of their first mention along the ancestry, in
+// hash-trie order from the fifth; the identifier is the last found in that order.
+Names definedNames(const ClassView& cls, const SlotView** identifier) {
+  Names names;
+  *identifier = nullptr;
+  auto visit = [&](const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) return;
+    names.push_back(name);
+    if (const SlotView& s = cls.derivedAttributes().at(name); s.inner().identifier()) *identifier = &s;
+  };
+  for (const ClassView* a : cls.ancestorsWithSelf()) {
+    for (const auto& [name, attribute] : a->inner().attributes()) visit(name);
+    for (const auto& slot : a->inner().slots()) visit(slot.name());
+  }
+  if (names.size() <= 4) return names;
+  std::vector<std::string_view> views(names.begin(), names.end());
+  Names ordered;
+  for (std::size_t i : hashTrieOrder(views)) ordered.push_back(names[i]);
+  return ordered;
+}
+
+TEST(InducedSlots, EveryClassAsItsDefinitionGivesIt) {
+  for (const char* hierarchy : {kHierarchies, kSingleParents}) {
+    auto sv = load(std::string(kHeader) + hierarchy);
+    for (const auto& [className, cls] : sv->classes()) {
+      SCOPED_TRACE(className);
+      const SlotView* identifier = nullptr;
+      EXPECT_EQ(inducedNames(*cls), definedNames(*cls, &identifier));
+      EXPECT_EQ(cls->identifier(), identifier);
+      for (const auto& [name, slot] : cls->derivedAttributes())
+        EXPECT_EQ(slot->inner(), definedRecord(*cls, name, "https://example.org/ex/")) << name;
+    }
+  }
+  auto sv = load(std::string(kHeader) + kSingleParents);
+  auto identifierOf = [&](const char* cls) {
+    const SlotView* id = sv->classes().at(cls).identifier();
+    return id == nullptr ? std::string("<none>") : id->name();
+  };
+  EXPECT_EQ(identifierOf("Redeclares"), "sid");
+  EXPECT_EQ(identifierOf("Drops"), "<none>");
+  EXPECT_EQ(identifierOf("Moves"), "q");
+  EXPECT_EQ(identifierOf("Below"), "sid");
+  EXPECT_EQ(inducedNames(sv->classes().at("Four")), (Names{"f", "BB", "p1", "sid"}));
+  // Equal hashes keep the order in which the class first names them.
+  auto adjacent = [&](const char* cls) {
+    const Names names = inducedNames(sv->classes().at(cls));
+    const auto at = std::find_if(names.begin(), names.end(), [](const std::string& n) { return n == "Aa" || n == "BB"; });
+    return at == names.end() || at + 1 == names.end() ? Names{} : Names{*at, *(at + 1)};
+  };
+  EXPECT_EQ(adjacent("Before"), (Names{"Aa", "BB"}));
+  EXPECT_EQ(adjacent("After"), (Names{"BB", "Aa"}));
+  EXPECT_EQ(adjacent("Below"), (Names{"BB", "Aa"}));
+  EXPECT_EQ(adjacent("Reorders"), (Names{"Aa", "BB"}));
 }
 
 TEST(InducedSlots, ASlotNothingBelowRefinesIsOneView) {
