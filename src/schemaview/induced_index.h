@@ -20,6 +20,7 @@
 #include "runtime/failure.h"
 #include "schemaview/attribute_view.h"
 #include "schemaview/element_view.h"
+#include "schemaview/index_iterator.h"
 #include "schemaview/name_order.h"
 
 namespace zareva::schemaview {
@@ -49,33 +50,7 @@ class InducedIndex {
   static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
   using Entry = std::pair<const std::string&, ViewRef<V>>;
 
-  class const_iterator {
-   public:
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    const_iterator() = default;
-    Entry operator*() const { return Entry(inducedSlotOf(**at_).name(), *at_); }
-    struct Arrow {
-      Entry entry;
-      const Entry* operator->() const { return &entry; }
-    };
-    Arrow operator->() const { return Arrow{**this}; }
-    const_iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator old = *this;
-      ++at_;
-      return old;
-    }
-    friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-   private:
-    friend class InducedIndex;
-    explicit const_iterator(const V* const* at) : at_(at) {}
-    const V* const* at_ = nullptr;
-  };
+  using const_iterator = IndexIterator<InducedIndex>;
 
   InducedIndex() = default;
   // `views` in iteration order; `byPath[k]` the iteration position of the k-th view by trie path
@@ -116,8 +91,8 @@ class InducedIndex {
 
   std::size_t size() const { return views_.size(); }
   bool empty() const { return views_.empty(); }
-  const_iterator begin() const { return const_iterator(views_.data()); }
-  const_iterator end() const { return const_iterator(views_.data() + views_.size()); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, views_.size()); }
   Entry operator[](std::size_t at) const { return Entry(inducedSlotOf(*views_[at]).name(), views_[at]); }
   const V* view(std::size_t at) const { return views_[at]; }
   // The iteration position of the k-th entry by trie path.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/failure.h"
+#include "schemaview/index_iterator.h"
 #include "schemaview/name_order.h"
 
 namespace zareva::schemaview {
@@ -99,35 +100,7 @@ class NameIndex {
   // What iteration gives: the name and the view of one entry.
   using Entry = std::pair<const std::string&, const Ptr&>;
 
-  class const_iterator {
-   public:
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    const_iterator() = default;
-    Entry operator*() const { return Entry(index_->keys_->name(at_), index_->views_[at_]); }
-    // it->first, it->second.
-    struct Arrow {
-      Entry entry;
-      const Entry* operator->() const { return &entry; }
-    };
-    Arrow operator->() const { return Arrow{**this}; }
-    const_iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator old = *this;
-      ++at_;
-      return old;
-    }
-    friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-   private:
-    friend class NameIndex;
-    const_iterator(const NameIndex* index, std::size_t at) : index_(index), at_(at) {}
-    const NameIndex* index_ = nullptr;
-    std::size_t at_ = 0;
-  };
+  using const_iterator = IndexIterator<NameIndex>;
 
   class Builder {
    public:
