@@ -179,10 +179,9 @@ class Document {
 Document::ClassEntry& Document::plainEntry(const ClassView& cls) {
   ClassEntry& entry = classes_.get(cls, [] { return ClassEntry(); });
   if (!entry.plainName) {
-    std::string plain = escaped(cls.aliasedName());
     entry.split = generator_.concreteInheritance().contains(cls.inner().name());
-    entry.interfaceName = interfaceNames_.number(entry.split ? plain + "Interface" : plain);
-    entry.plainName = std::move(plain);
+    entry.interfaceName = interfaceNames_.number(generator_.getInterfaceName(cls));
+    entry.plainName = escaped(cls.aliasedName());
   }
   return entry;
 }
