@@ -79,14 +79,12 @@ class NamePositions {
 };
 
 // The names of an index in its order with their positions; indexes of the same names in the same
-// order (a class's induced slots and its attribute views) share one. The names are either its
-// own or borrowed from texts that outlive it (the schema records' own names).
+// order share one.
 struct IndexKeys {
-  std::vector<std::string> owned;
-  std::vector<const std::string*> borrowed;
+  std::vector<std::string> names;
   NamePositions positions;
 
-  const std::string& name(std::size_t i) const { return borrowed.empty() ? owned[i] : *borrowed[i]; }
+  const std::string& name(std::size_t i) const { return names[i]; }
   std::uint32_t find(std::string_view name) const {
     return positions.find(name, [this](std::uint32_t i) -> std::string_view { return this->name(i); });
   }
@@ -109,13 +107,7 @@ class NameIndex {
 
     void insert(std::string name, Ptr view) {
       if (replaced(name, view)) return;
-      keys_.owned.push_back(std::move(name));
-    }
-    // As insert, keeping only a pointer to `name`, which must outlive the index; an index takes
-    // all its names one way or the other.
-    void insertBorrowed(const std::string& name, Ptr view) {
-      if (replaced(name, view)) return;
-      keys_.borrowed.push_back(&name);
+      keys_.names.push_back(std::move(name));
     }
 
     bool contains(std::string_view name) const { return keys_.find(name) != NamePositions::kNone; }
@@ -141,8 +133,7 @@ class NameIndex {
         trie = hashTrieOrder(names);
         std::vector<std::uint32_t> renumbered(views_.size());
         for (std::size_t i = 0; i < trie.size(); ++i) renumbered[trie[i]] = static_cast<std::uint32_t>(i);
-        reorder(keys_.owned, trie);
-        reorder(keys_.borrowed, trie);
+        reorder(keys_.names, trie);
         reorder(views_, trie);
         keys_.positions.renumber(renumbered);
       } else {
