@@ -2,7 +2,11 @@
 // The buffered UTF-8 encoder text generators write through. Malformed UTF-16 never fails: a low
 // surrogate without a high one before it, a high surrogate not followed by a low one and a high
 // surrogate still pending at `flush` each become "?". A high surrogate at the end of one
-// `append` may be completed by a low surrogate at the start of the next. Bytes reach the stream
+// `append` may be completed by a low surrogate at the start of the next, and a UTF-8 character
+// cut at the end of one UTF-8 `append` by the rest of it at the start of the next: UTF-8 text
+// handed over in pieces comes out as it would whole, wherever the pieces are cut (writers that
+// stream, libyaml's emitter for one, cut at any byte). Anything else written in between, or
+// `flush`, ends the cut character as the text would end there. Bytes reach the stream
 // in 8192-byte chunks (handed over when the buffer is full and another byte arrives) and the
 // rest at `flush`. One sink per document, confined to one thread; the stream stays the caller's.
 //
@@ -39,33 +43,44 @@ class Utf8ByteSink final : public CharSink {
   void append(std::string_view utf8) override;
   void append(const char* utf8) { append(std::string_view(utf8)); }
   // The low 8 bits of `c` as one byte, untested and regardless of a pending surrogate.
-  void appendAscii(char c) { putByte(static_cast<unsigned char>(c)); }
-  // Settles a pending high surrogate as "?" and hands every buffered byte to the stream, then
-  // flushes it.
+  void appendAscii(char c) {
+    if (heldSize_ != 0) settleHeld();
+    putByte(static_cast<unsigned char>(c));
+  }
+  // Settles a cut character and a pending high surrogate and hands every buffered byte to the
+  // stream, then flushes it.
   void flush();
 
+ private:
   void putByte(unsigned char b) {
     if (position_ == kBufferSize) flushBuffer();
     buffer_[static_cast<std::size_t>(position_++)] = static_cast<char>(b);
   }
   void flushBuffer();
-
- private:
   void appendOther(char16_t c);
+  void decode(std::string_view s);
+  std::size_t decodeOne(std::string_view s, std::size_t i);
+  std::size_t completeHeld(std::string_view s);
+  void settleHeld();
   std::size_t appendWide(std::u16string_view s, std::size_t i);
   void completePair(char16_t c);
   void putCodePoint(char32_t cp);
   void putBytes(const char* data, std::size_t size);
   void setPending(char16_t high) {
     pendingHigh_ = high;
-    fastLimit_ = high == 0 ? 128 : 0;
+    updateFastLimit();
   }
+  void updateFastLimit() { fastLimit_ = pendingHigh_ == 0 && heldSize_ == 0 ? 128 : 0; }
 
   ByteOutput& out_;
   std::array<char, kBufferSize> buffer_;
   std::int32_t position_ = 0;
   char16_t pendingHigh_ = 0;
-  // Below it a unit is one byte; 0 while a high surrogate waits, so that every unit is checked.
+  // The start of a UTF-8 character cut at the end of the last append, which the next may complete.
+  std::array<char, 3> held_;
+  std::uint8_t heldSize_ = 0;
+  // Below it a unit is one byte; 0 while a high surrogate or a cut character waits, so that
+  // every unit is checked.
   char16_t fastLimit_ = 128;
 };
 

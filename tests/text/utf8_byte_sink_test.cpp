@@ -89,6 +89,58 @@ TEST(Utf8ByteSink, Utf8TextWithEncodedSurrogates) {
   EXPECT_EQ(hex(out.all()), "68 C3 A9 F0 9F 98 80 F0 9F 98 80 21 3F EF BF BD 7A");
 }
 
+// UTF-8 text handed over in pieces comes out as it does whole, wherever the pieces are cut.
+struct CutCase {
+  std::string text;
+  const char* whole;  // the bytes of the text in one append
+};
+
+class Utf8ByteSinkCuts : public testing::TestWithParam<CutCase> {};
+
+TEST_P(Utf8ByteSinkCuts, PiecesComeOutAsTheWholeText) {
+  const std::string_view text = GetParam().text;
+  Chunks whole;
+  Utf8ByteSink once(whole);
+  once.append(text);
+  once.flush();
+  ASSERT_EQ(hex(whole.all()), GetParam().whole);
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    for (std::size_t j = i; j <= text.size(); ++j) {
+      Chunks out;
+      Utf8ByteSink sink(out);
+      sink.append(text.substr(0, i));
+      sink.append(text.substr(i, j - i));
+      sink.append(text.substr(j));
+      sink.flush();
+      EXPECT_EQ(hex(out.all()), GetParam().whole) << "cut at " << i << " and " << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ByteSinkCuts,
+    testing::Values(CutCase{"a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80" "b", "61 C3 A9 E6 97 A5 F0 9F 98 80 62"},
+                    // an encoded surrogate pair, then a lone high one ended by an ASCII letter
+                    CutCase{"\xED\xA0\xBD\xED\xB8\x80\xED\xA0\xBDz", "F0 9F 98 80 3F 7A"},
+                    // sequences broken by the next byte, and one cut short by the end
+                    CutCase{"\xE6\x97" "A\xC3\xC3\xA9\xF0\x9F\x98", "EF BF BD EF BF BD 41 EF BF BD C3 A9 EF BF BD EF BF BD EF BF BD"},
+                    CutCase{"\xE0\x80\x80\x80\xFF", "EF BF BD EF BF BD EF BF BD EF BF BD EF BF BD"}),
+    zareva::test::namedBy([](const CutCase& c) { return c.whole; }));
+
+TEST(Utf8ByteSink, OtherWritesEndACutCharacterAsTheTextWouldEnd) {
+  Chunks out;
+  Utf8ByteSink sink(out);
+  sink.append(std::string_view("a\xC3"));
+  sink.append(u"b");
+  sink.append(std::string_view("\xE6\x97"));
+  sink.appendAscii('!');
+  sink.append(std::string_view("\xF0\x9F"));
+  sink.append(u'c');
+  sink.append(std::string_view("\xA9"));  // nothing left to complete
+  sink.flush();
+  EXPECT_EQ(hex(out.all()), "61 EF BF BD 62 EF BF BD EF BF BD 21 EF BF BD EF BF BD 63 EF BF BD");
+}
+
 TEST(Utf8ByteSink, AsciiGoesPastAPendingSurrogate) {
   Chunks out;
   Utf8ByteSink sink(out);
