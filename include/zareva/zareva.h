@@ -147,7 +147,14 @@ ZAREVA_API int zareva_isolate_create(zareva_isolate **isolate, zareva_thread **t
  * NULL first). A thread that is already attached receives the handle it has. The handle ends
  * when the thread detaches or exits, whichever comes first: detach a thread before it exits
  * when you can, but a thread that exits attached leaves nothing behind, and a later thread is
- * never taken for it. Safe concurrently with every call but zareva_isolate_tear_down.
+ * never taken for it. The thread's exit handlers may still use its handle (call any entry point,
+ * then detach): destructors of C++ thread_local objects, made before or after the attach, and
+ * pthread key destructors, since the library ends what it keeps for the thread after them, in
+ * the next to last round of key destructors (of PTHREAD_DESTRUCTOR_ITERATIONS; the last is left
+ * to runtimes such as the sanitizers). Only a key destructor that has set its key again twice
+ * may run after that end, and must not use the handle there (an attach there fails with
+ * ZAREVA_ERROR_MEMORY). dlclose leaves the library loaded, so that this end still runs for
+ * every thread that called in. Safe concurrently with every call but zareva_isolate_tear_down.
  *
  *   zareva_thread *th;
  *   zareva_thread_attach(iso, &th);   // in each worker thread, before its first call

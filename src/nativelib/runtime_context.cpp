@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "runtime/thread_end.h"
+
 namespace zareva::nativelib {
 
 void requireThread(const zareva_thread* thread, const char* function) {
@@ -27,7 +29,8 @@ std::atomic<std::uint64_t> nextSerial{1};
 // The calling thread's number, given when it first attaches; 0 for a thread that never did.
 thread_local std::uint64_t serial = 0;
 
-// Ends the calling thread's records when the thread exits, in every isolate still alive.
+// Ends the calling thread's records when the thread ends, in every isolate still alive: after
+// the host's own exit handlers, which may still use their handles.
 class ExitHook {
  public:
   ExitHook() = default;
@@ -55,14 +58,15 @@ class ExitHook {
   std::vector<std::weak_ptr<ThreadRecords>> isolates_;
 };
 
-thread_local ExitHook exitHook;
-
-// The calling thread's record in `isolate`, made when there is none. Null when out of memory.
+// The calling thread's record in `isolate`, made when there is none. Null when out of memory, or
+// when the thread has ended (called from a host's exit handler that runs after the library's).
 zareva_thread* attachCurrent(zareva_isolate& isolate) noexcept {
   try {
+    ExitHook* const exitHook = runtime::perThread<ExitHook>();
+    if (exitHook == nullptr) return nullptr;
     if (serial == 0) serial = nextSerial.fetch_add(1, std::memory_order_relaxed);
     // Watched before the record exists, so that no record is left without its hook.
-    exitHook.watch(isolate.threads);
+    exitHook->watch(isolate.threads);
     std::lock_guard lock(isolate.threads->mutex);
     auto& slot = isolate.threads->byThread[serial];
     if (!slot) slot.reset(new zareva_thread{&isolate, serial});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/thread_end.h"
+
 namespace zareva::text {
 
 namespace {
@@ -17,9 +19,8 @@ int hexValue(char c) {
 }
 }  // namespace
 
-json_reader_detail::ThreadReader& json_reader_detail::threadReader() {
-  thread_local ThreadReader slot;
-  return slot;
+json_reader_detail::ThreadReader* json_reader_detail::threadReader() noexcept {
+  return runtime::perThread<ThreadReader>();
 }
 
 void JsonReader::reset(std::string_view text) {

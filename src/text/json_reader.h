@@ -5,7 +5,7 @@
 //
 // Threads: a reader belongs to one thread. `withThreadReader` lends the calling thread's reusable
 // reader (its string buffer survives between calls); a nested call on the same thread gets a
-// fresh reader of its own.
+// fresh reader of its own, and so does a call once the thread has ended.
 //
 //   bool b = withThreadReader(text, [](JsonReader& in) { in.expectToken('{'); ... });
 #include <cstddef>
@@ -86,15 +86,16 @@ struct ThreadReader {
   JsonReader reader;
   bool busy = false;
 };
-ThreadReader& threadReader();
+// Null once the thread has ended.
+ThreadReader* threadReader() noexcept;
 }  // namespace json_reader_detail
 
 // Runs `body` with the calling thread's reader set to the start of `text` and returns its
 // result. Failures of `body` pass unchanged; the reader is released in every case.
 template <class F>
 decltype(auto) withThreadReader(std::string_view text, F&& body) {
-  auto& slot = json_reader_detail::threadReader();
-  if (slot.busy) {
+  json_reader_detail::ThreadReader* const slot = json_reader_detail::threadReader();
+  if (slot == nullptr || slot->busy) {
     JsonReader own;
     own.reset(text);
     return std::forward<F>(body)(own);
@@ -108,9 +109,9 @@ decltype(auto) withThreadReader(std::string_view text, F&& body) {
     }
     Lend(const Lend&) = delete;
     Lend& operator=(const Lend&) = delete;
-  } lend(slot);
-  slot.reader.reset(text);
-  return std::forward<F>(body)(slot.reader);
+  } lend(*slot);
+  slot->reader.reset(text);
+  return std::forward<F>(body)(slot->reader);
 }
 
 }  // namespace zareva::text

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/failure.h"
+#include "runtime/thread_end.h"
 #include "runtime/utf16.h"
 
 namespace zareva::text {
@@ -298,11 +299,6 @@ struct ThreadWriter {
   bool busy = false;
 };
 
-ThreadWriter& threadWriter() {
-  thread_local ThreadWriter slot;
-  return slot;
-}
-
 struct BusyMark {
   explicit BusyMark(bool& flag) : flag(flag) { flag = true; }
   ~BusyMark() { flag = false; }
@@ -325,15 +321,16 @@ void withThreadWriter(ByteOutput& out, const JsonWriterConfig& config,
     }
     writer.detach();
   };
-  ThreadWriter& slot = threadWriter();
-  if (slot.busy) {
-    // Nested on this thread: the thread's writer is in the middle of another document.
+  ThreadWriter* const slot = runtime::perThread<ThreadWriter>();
+  if (slot == nullptr || slot->busy) {
+    // Nested on this thread (its writer is in the middle of another document), or the thread
+    // has ended.
     JsonWriter own;
     run(own);
     return;
   }
-  BusyMark mark(slot.busy);
-  run(slot.writer);
+  BusyMark mark(slot->busy);
+  run(slot->writer);
 }
 
 }  // namespace zareva::text

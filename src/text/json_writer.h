@@ -8,7 +8,8 @@
 //
 // Threads: a `JsonWriter` belongs to one thread. `withThreadWriter` lends the calling thread's
 // reusable writer; a nested call on the same thread (from inside a stream's `write`, say) gets a
-// fresh writer of its own, so calls never share a writer in progress.
+// fresh writer of its own, so calls never share a writer in progress, and so does a call once
+// the thread has ended.
 //
 //   JsonWriter writer;
 //   writer.beginObject(); writer.key("a"); writer.boolValue(true); writer.endObject();

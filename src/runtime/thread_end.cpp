@@ -1,0 +1,68 @@
+#include "runtime/thread_end.h"
+
+#include <pthread.h>
+
+#include <climits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace zareva::runtime {
+namespace {
+
+struct Ends {
+  std::vector<std::pair<void (*)(void*), void*>> calls;
+  int rounds = 0;
+};
+
+// Also what keeps a live thread's ends reachable for leak checkers, which do not read key values.
+thread_local Ends* ends = nullptr;
+thread_local bool ended = false;
+
+void runEnds(void* value);
+
+// The round of key destructors the ends run in: every host destructor of the first round runs
+// before them, whatever the order of the keys. The last round is left to runtimes that must end
+// a thread after all else (the sanitizers end theirs there, and nothing of ours may run after).
+constexpr int kEndRound = PTHREAD_DESTRUCTOR_ITERATIONS - 1;
+static_assert(kEndRound >= 2);
+
+const pthread_key_t* endKey() noexcept {
+  static pthread_key_t key;
+  static const bool made = pthread_key_create(&key, runEnds) == 0;
+  return made ? &key : nullptr;
+}
+
+void runEnds(void* value) {
+  auto* list = static_cast<Ends*>(value);
+  if (++list->rounds < kEndRound && pthread_setspecific(*endKey(), list) == 0) return;
+  ended = true;
+  ends = nullptr;
+  while (!list->calls.empty()) {
+    const auto [end, object] = list->calls.back();
+    list->calls.pop_back();
+    end(object);
+  }
+  delete list;
+}
+
+}  // namespace
+
+bool atThreadEnd(void (*end)(void*), void* object) noexcept {
+  if (ended) return false;
+  const pthread_key_t* key = endKey();
+  if (key == nullptr) return false;
+  try {
+    if (ends == nullptr) {
+      auto made = std::make_unique<Ends>();
+      if (pthread_setspecific(*key, made.get()) != 0) return false;
+      ends = made.release();
+    }
+    ends->calls.emplace_back(end, object);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace zareva::runtime
