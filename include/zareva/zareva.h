@@ -267,10 +267,12 @@ ZAREVA_API char *zareva_lint(zareva_thread *thread, int64_t handle, const char *
  * already closed", before the options are read. Nothing of a failed document is returned. A
  * call that runs out of memory fails with an error text starting "out of memory" and leaves
  * the handle usable. Concurrent calls, also on one handle, are safe.
- * Every document derives the classes' induced slots: a schema whose classes together have more
- * than 10000000 (each class counting the attributes and slots of itself and its ancestors) is
- * refused with "Too many induced slots: ..." naming the count, before any work; the handle stays
- * usable. A load meets the same refusal when the schema has an identifier or key slot.
+ * Every document derives the classes' induced slots, but zareva_zareva's with
+ * "skipClassDerivation": a schema whose classes together have more than 10000000 (each class
+ * counting the attributes and slots of itself and its ancestors) is refused with "Too many
+ * induced slots: ..." naming the count, before any work, by every export but that one, which
+ * derives none and writes the document. The handle stays usable. A load meets the same refusal
+ * when the schema has an identifier or key slot.
  */
 
 /* The RDF Schema vocabulary of the schema: an rdfs:Class per class and enumeration IRI, an
@@ -425,7 +427,8 @@ ZAREVA_API char *zareva_json_schema(zareva_thread *thread, int64_t handle, const
  * without is_a, mixins, slots and slot_usage. Options:
  * - "pruningMode" (choice, default "skip"): what is kept, see the conventions above.
  * - "skipClassDerivation" (boolean, default false): true keeps classes as declared and writes
- *   the schema-level slots.
+ *   the schema-level slots; it derives no induced slots, so their bound (see above) does not
+ *   refuse the document.
  * - "outputFormat" (text, default "yaml"): "yaml" or "yml" for YAML, "json" for JSON indented
  *   by 2.
  *
