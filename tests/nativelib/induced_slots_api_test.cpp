@@ -40,9 +40,10 @@ class InducedSlotsApi : public testing::Test {
     return o;
   }
   // The error text of an export, "<NULL>" when it succeeds.
-  std::string exportError(char* (*document)(zareva_thread*, int64_t, const char*, char**), std::int64_t handle) {
+  std::string exportError(char* (*document)(zareva_thread*, int64_t, const char*, char**), std::int64_t handle,
+                          const char* options = nullptr) {
     char* error = nullptr;
-    char* out = document(thread_, handle, nullptr, &error);
+    char* out = document(thread_, handle, options, &error);
     zareva_free(thread_, out);
     return take(error);
   }
@@ -122,10 +123,12 @@ TEST_F(InducedSlotsApi, TooManyInducedSlotsAreRefusedAndTheHandleStaysUsable) {
   const std::string refusal =
       "Too many induced slots: the classes have 11257500 together, each counting the attributes and "
       "slots of itself and its ancestors; the bound is 10000000";
-  EXPECT_EQ(exportError(zareva_rdfs, o.handle), refusal);
-  EXPECT_EQ(exportError(zareva_json_schema, o.handle), refusal);
+  for (const auto document : {zareva_rdfs, zareva_json_schema, zareva_shacl, zareva_graphql, zareva_er_diagram,
+                              zareva_frictionless, zareva_scala, zareva_zareva})
+    EXPECT_EQ(exportError(document, o.handle), refusal);
   // Refused again the same way, and the calls that need no induced slots still answer.
   EXPECT_EQ(exportError(zareva_rdfs, o.handle), refusal);
+  EXPECT_EQ(exportError(zareva_zareva, o.handle, R"({"skipClassDerivation": true})"), "<NULL>");
   char* error = nullptr;
   char* lint = zareva_lint(thread_, o.handle, nullptr, &error);
   EXPECT_EQ(take(error), "<NULL>");
