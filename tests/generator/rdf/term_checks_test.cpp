@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "generator/rdf/vocabulary.h"
 #include "rdf_output.h"
 
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Schemes,
                                          SchemeCase{"HTTP://x", true}, SchemeCase{"", false},
                                          SchemeCase{"a/b:c", false}, SchemeCase{"1a:b", false},
                                          SchemeCase{"ab", false}, SchemeCase{":a", false},
-                                         SchemeCase{"my meaning", false}));
+                                         SchemeCase{"my meaning", false}),
+                         zareva::test::namedBy([](const SchemeCase& c) {
+                           return std::string(c.absolute ? "absolute " : "relative ") + c.iri;
+                         }));
 
 // The refusal is the same in both formats and names the statement's subject as N-Triples would.
 struct RefusalCase {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "generator/rdf/vocabulary.h"
 #include "rdf_output.h"
 
@@ -282,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurtlePrefixes,
                                          PrefixCase{"a_", true}, PrefixCase{"Zz9", true}, PrefixCase{"1a", false},
                                          PrefixCase{"a.", false}, PrefixCase{"a b", false},
                                          PrefixCase{"\u00e9t\u00e9", false}, PrefixCase{"_a", false},
-                                         PrefixCase{"a:b", false}));
+                                         PrefixCase{"a:b", false}),
+                         zareva::test::namedBy([](const PrefixCase& c) {
+                           return std::string(c.valid ? "valid " : "invalid ") + c.prefix;
+                         }));
 
 struct FailureCase {
   const char* name;
