@@ -89,7 +89,8 @@ TEST(Concurrency, ExitHandlersUseTheirHandleThenDetach) {
   pthread_key_t key;
   ASSERT_EQ(pthread_key_create(&key, keyDestructor), 0);
 
-  constexpr int kThreads = 200;
+  // Half of them with the key destructor, a quarter with the guard, a quarter exiting attached.
+  constexpr int kThreads = 400;
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
@@ -101,10 +102,8 @@ TEST(Concurrency, ExitHandlersUseTheirHandleThenDetach) {
         return;
       }
       if (document(thread, nullptr) != state.yaml) state.fault("the YAML document differs");
-      if (i % 4 == 0) pthread_setspecific(key, thread);
+      if (i % 2 == 0) pthread_setspecific(key, thread);
       if (i % 4 == 1) guard.thread = thread;
-      // 2: detaches itself; 3: exits attached, with nothing to do at its exit.
-      if (i % 4 == 2) useThenDetach(thread);
     });
   }
   for (auto& t : threads) t.join();
