@@ -93,6 +93,32 @@ bool plainWritable(std::string_view s, bool supplementary) {
 // The plain texts that the core schema reads as null, besides the empty one.
 bool isNullWord(std::string_view s) { return s == "~" || s == "null" || s == "Null" || s == "NULL"; }
 
+// Whether libyaml (0.2.5) takes the text as UTF-8 in an event: it refuses only broken sequences
+// and overlong forms, so encoded surrogates and values beyond U+10FFFF pass.
+bool libyamlTakes(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t width = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (width == 0) return false;
+    char32_t value = lead & (0x7F >> width);
+    if (s.size() - i < width) return false;
+    for (std::size_t k = 1; k < width; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      value = (value << 6) | (b & 0x3F);
+    }
+    // The least value that needs each width: anything less is overlong.
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < kLeast[width]) return false;
+    i += width;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace detail {
@@ -179,10 +205,11 @@ class Emitter {
   void node(const Node& n);
   void beginMapping(std::string_view tag) {
     const bool implicit = tag == tags::kMap;
+    const std::string tagText = implicit ? std::string() : std::string(tag);
     yaml_event_t e;
-    emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(std::string(tag)), implicit,
+    emit(yaml_mapping_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(tagText), implicit,
                                              YAML_BLOCK_MAPPING_STYLE),
-         e);
+         e, implicit ? nullptr : &tagText);
   }
   void endMapping() {
     yaml_event_t e;
@@ -190,10 +217,11 @@ class Emitter {
   }
   void beginSequence(std::string_view tag) {
     const bool implicit = tag == tags::kSeq;
+    const std::string tagText = implicit ? std::string() : std::string(tag);
     yaml_event_t e;
-    emit(yaml_sequence_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(std::string(tag)),
-                                              implicit, YAML_BLOCK_SEQUENCE_STYLE),
-         e);
+    emit(yaml_sequence_start_event_initialize(&e, nullptr, implicit ? nullptr : chars(tagText), implicit,
+                                              YAML_BLOCK_SEQUENCE_STYLE),
+         e, implicit ? nullptr : &tagText);
   }
   void endSequence() {
     yaml_event_t e;
@@ -225,10 +253,13 @@ class Emitter {
     throw YamlError(YamlErrorKind::Other, "cannot write YAML: " + problem, std::nullopt);
   }
 
-  // `made` is the result of the event's initialisation, which checks tags and texts.
-  void emit(int made, yaml_event_t& e) {
+  // `made` is the result of the event's initialisation, given the tag (null for none) and the
+  // value. It fails alike for a text libyaml refuses and for an allocation that failed, and
+  // records neither: which it was is worked out only when it failed.
+  void emit(int made, yaml_event_t& e, const std::string* tag = nullptr, std::string_view value = {}) {
     if (!made) {
-      if (emitter_.error == YAML_MEMORY_ERROR) throw std::bad_alloc();
+      // libyaml reads the tag as a C string.
+      if ((tag == nullptr || libyamlTakes(tag->c_str())) && libyamlTakes(value)) throw std::bad_alloc();
       fail("a tag or text is not valid UTF-8");
     }
     // The emitter owns the event from here on, also when it fails.
@@ -298,7 +329,7 @@ void Emitter::scalar(std::string_view text, std::string_view tag) {
   emit(yaml_scalar_event_initialize(&e, nullptr, writeTag ? chars(tagText) : nullptr, chars(value),
                                     static_cast<int>(value.size()), implicitPlain,
                                     implicitQuoted, style),
-       e);
+       e, writeTag ? &tagText : nullptr, value);
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,48 @@ TEST(Emit, WritesSupplementaryCharactersAsTheyAre) {
   for (const auto& c : cases) {
     EXPECT_EQ(emit(*c.node), c.text) << c.text;
     expectRoundTrip(*c.node);
+  }
+}
+
+// What libyaml refuses as UTF-8 in a text or a tag (broken or overlong sequences) fails the
+// document with one text; what it takes, an encoded surrogate or a value beyond U+10FFFF among
+// them, is written.
+TEST(Emit, RefusesTextsAndTagsThatLibyamlRefusesAsUtf8) {
+  struct Case {
+    const char* name;
+    NodePtr node;
+    bool refused;
+  } cases[] = {
+      {"stray continuation byte", Node::scalar("a\x80"), true},
+      {"lead byte 0xFF", Node::scalar("\xFF"), true},
+      {"cut off at the end", Node::scalar("a\xE2\x82"), true},
+      {"ASCII in place of a continuation byte", Node::scalar("\xE2x\xAC"), true},
+      {"overlong two bytes", Node::scalar("\xC0\x80"), true},
+      {"overlong three bytes", Node::scalar("\xE0\x9F\xBF"), true},
+      {"overlong four bytes", Node::scalar("\xF0\x8F\xBF\xBF"), true},
+      {"scalar tag", Node::scalar("x", "!\xC1\xBF"), true},
+      {"mapping tag", Node::mapping({}, "!\xFF"), true},
+      {"sequence tag", Node::sequence({}, "!a\xE2"), true},
+      {"inside a mapping", Node::mapping({{Node::scalar("k"), Node::scalar("\xF8\x88\x80\x80\x80")}}), true},
+      {"encoded surrogate", Node::scalar("\xED\xA0\x80"), false},
+      {"beyond U+10FFFF", Node::scalar("\xF4\x90\x80\x80"), false},
+      {"surrogate in a tag", Node::scalar("x", "!\xED\xBF\xBF"), false},
+      {"NUL in a text", Node::scalar(std::string("a\0b", 3)), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.refused) {
+      EXPECT_NO_THROW(emit(*c.node));
+      continue;
+    }
+    try {
+      emit(*c.node);
+      ADD_FAILURE() << "written";
+    } catch (const YamlError& e) {
+      EXPECT_EQ(*e.message(), "cannot write YAML: a tag or text is not valid UTF-8");
+    } catch (const std::bad_alloc&) {
+      ADD_FAILURE() << "taken for a failed allocation";
+    }
   }
 }
 
