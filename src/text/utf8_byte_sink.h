@@ -42,7 +42,8 @@ class Utf8ByteSink final : public CharSink {
   // byte as U+FFFD.
   void append(std::string_view utf8) override;
   void append(const char* utf8) { append(std::string_view(utf8)); }
-  // The low 8 bits of `c` as one byte, untested and regardless of a pending surrogate.
+  // The low 8 bits of `c` as one byte, untested and regardless of a pending surrogate (a cut
+  // UTF-8 character ends first).
   void appendAscii(char c) {
     if (heldSize_ != 0) settleHeld();
     putByte(static_cast<unsigned char>(c));
@@ -77,7 +78,7 @@ class Utf8ByteSink final : public CharSink {
   std::int32_t position_ = 0;
   char16_t pendingHigh_ = 0;
   // The start of a UTF-8 character cut at the end of the last append, which the next may complete.
-  std::array<char, 3> held_;
+  std::array<char, 3> held_{};
   std::uint8_t heldSize_ = 0;
   // Below it a unit is one byte; 0 while a high surrogate or a cut character waits, so that
   // every unit is checked.
