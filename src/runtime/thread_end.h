@@ -9,8 +9,6 @@
 //
 //   T* cache = perThread<T>();   // null once the thread has ended, or when none could be made
 //   if (cache == nullptr) { T own; ... }
-#include <new>
-
 namespace zareva::runtime {
 
 // Calls `end(object)` on the calling thread when it ends, before the ends registered earlier.

@@ -88,11 +88,13 @@ void Utf8ByteSink::append(std::string_view s) {
   if (heldSize_ != 0) s.remove_prefix(completeHeld(s));
   const std::size_t cut = cutTail(s);
   decode(s.substr(0, s.size() - cut));
-  if (cut != 0) {
-    std::memcpy(held_.data(), s.data() + s.size() - cut, cut);
-    heldSize_ = static_cast<std::uint8_t>(cut);
-    updateFastLimit();
-  }
+  if (cut != 0) hold(s.substr(s.size() - cut));
+}
+
+void Utf8ByteSink::hold(std::string_view start) {
+  std::memcpy(held_.data(), start.data(), start.size());
+  heldSize_ = static_cast<std::uint8_t>(start.size());
+  updateFastLimit();
 }
 
 void Utf8ByteSink::decode(std::string_view s) {
@@ -142,9 +144,7 @@ std::size_t Utf8ByteSink::completeHeld(std::string_view s) {
   heldSize_ = 0;
   updateFastLimit();
   if (cutTail(text) == text.size()) {
-    std::memcpy(held_.data(), text.data(), text.size());
-    heldSize_ = static_cast<std::uint8_t>(text.size());
-    updateFastLimit();
+    hold(text);
     return s.size();
   }
   std::size_t i = 0;

@@ -62,6 +62,8 @@ class Utf8ByteSink final : public CharSink {
   void decode(std::string_view s);
   std::size_t decodeOne(std::string_view s, std::size_t i);
   std::size_t completeHeld(std::string_view s);
+  // Keeps the start of a cut character (at most three bytes) for the next append.
+  void hold(std::string_view start);
   void settleHeld();
   std::size_t appendWide(std::u16string_view s, std::size_t i);
   void completePair(char16_t c);
