@@ -153,8 +153,18 @@ ZAREVA_API int zareva_isolate_create(zareva_isolate **isolate, zareva_thread **t
  * the next to last round of key destructors (of PTHREAD_DESTRUCTOR_ITERATIONS; the last is left
  * to runtimes such as the sanitizers). Only a key destructor that has set its key again twice
  * may run after that end, and must not use the handle there (an attach there fails with
- * ZAREVA_ERROR_MEMORY). dlclose leaves the library loaded, so that this end still runs for
- * every thread that called in. Safe concurrently with every call but zareva_isolate_tear_down.
+ * ZAREVA_ERROR_MEMORY). A thread's first call may also come from an exit handler: from a
+ * thread_local destructor, all of this holds. From a key destructor, whose round the library cannot
+ * know, what it keeps for the thread ends when the library's own key destructor next runs: later in
+ * the same round when the host's key was made before the process's first zareva_isolate_create,
+ * early in the next when after. Use the handle only within that destructor's call (detach there or
+ * let it end); an attach after the end fails with ZAREVA_ERROR_MEMORY. Such a thread leaves 32
+ * bytes with the C library (its node for a thread_local destructor registered too late to run); and
+ * when its first call comes in the last round (from a destructor that has set its key again three
+ * times) and the key was made after the first isolate, nothing ends there: what the library made
+ * for the thread (its record and per-thread buffers, some 33 KB after an export) stays allocated.
+ * dlclose leaves the library loaded, so that the end still runs for every thread that called in.
+ * Safe concurrently with every call but zareva_isolate_tear_down.
  *
  *   zareva_thread *th;
  *   zareva_thread_attach(iso, &th);   // in each worker thread, before its first call

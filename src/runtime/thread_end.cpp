@@ -12,6 +12,11 @@ namespace {
 
 struct Ends {
   std::vector<std::pair<void (*)(void*), void*>> calls;
+  // Whether the list was there when the thread's thread_local destructors ran, so that its key
+  // destructor rounds count from the first. A list made later, by a key destructor, cannot know
+  // its round (it may be the last): it ends at the library's next key destructor call, later in
+  // the same round or early in the next.
+  bool countsRounds = false;
   int rounds = 0;
 };
 
@@ -19,11 +24,26 @@ struct Ends {
 thread_local Ends* ends = nullptr;
 thread_local bool ended = false;
 
+// Made with the thread's list. The C library runs its destructor among the thread's thread_local
+// destructors only when it was made before they ended (or by one of them); made by a key
+// destructor, it is never run, and the C library keeps its 32-byte node for it.
+struct ThreadLocalsEnd {
+  ~ThreadLocalsEnd() {
+    if (ends != nullptr) ends->countsRounds = true;
+  }
+};
+
+void watchThreadLocalsEnd() noexcept {
+  thread_local ThreadLocalsEnd watcher;
+  (void)watcher;
+}
+
 void runEnds(void* value);
 
-// The round of key destructors the ends run in: every host destructor of the first round runs
-// before them, whatever the order of the keys. The last round is left to runtimes that must end
-// a thread after all else (the sanitizers end theirs there, and nothing of ours may run after).
+// The round of key destructors that a counting list ends in: every host destructor of the first
+// round runs before it, whatever the order of the keys. The last round is left to runtimes that
+// must end a thread after all else (the sanitizers end theirs there, and nothing of ours may run
+// after).
 constexpr int kEndRound = PTHREAD_DESTRUCTOR_ITERATIONS - 1;
 static_assert(kEndRound >= 2);
 
@@ -35,7 +55,7 @@ const pthread_key_t* endKey() noexcept {
 
 void runEnds(void* value) {
   auto* list = static_cast<Ends*>(value);
-  if (++list->rounds < kEndRound && pthread_setspecific(*endKey(), list) == 0) return;
+  if (list->countsRounds && ++list->rounds < kEndRound && pthread_setspecific(*endKey(), list) == 0) return;
   ended = true;
   ends = nullptr;
   while (!list->calls.empty()) {
@@ -57,6 +77,7 @@ bool atThreadEnd(void (*end)(void*), void* object) noexcept {
       auto made = std::make_unique<Ends>();
       if (pthread_setspecific(*key, made.get()) != 0) return false;
       ends = made.release();
+      watchThreadLocalsEnd();
     }
     ends->calls.emplace_back(end, object);
     return true;

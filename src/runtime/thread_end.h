@@ -5,7 +5,8 @@
 // sets itself again until the next to last of the PTHREAD_DESTRUCTOR_ITERATIONS rounds, so
 // that the host's run first unless they too set their keys again). A thread_local of the
 // library's own with a destructor would end before a host's handler made earlier than it, and
-// take what the handler uses with it.
+// take what the handler uses with it. What a thread first asks for from a key destructor ends at
+// the library key's next call instead, since the round it came in is unknown.
 //
 //   T* cache = perThread<T>();   // null once the thread has ended, or when none could be made
 //   if (cache == nullptr) { T own; ... }
