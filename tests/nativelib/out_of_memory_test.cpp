@@ -19,6 +19,7 @@
 
 #include "case_names.h"
 #include "generator/c_api_support.h"
+#include "sanitizers.h"
 #include "zareva/zareva.h"
 
 namespace zareva::nativelib {
@@ -55,17 +56,6 @@ std::int64_t addressSpaceBytes() {
   std::int64_t pages = 0;
   statm >> pages;
   return pages * sysconf(_SC_PAGESIZE);
-}
-
-bool underAddressSanitizer() {
-#if defined(__SANITIZE_ADDRESS__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
 }
 
 // In the child: kRanOut when the capped call failed with the out-of-memory text, kFitted when it
@@ -119,7 +109,7 @@ class ExportOutOfMemory : public testing::TestWithParam<ExportCase> {};
 // Each child forks from a parent that holds the load alone, so the cap is near what the export
 // needs; the document to compare with is made afterwards.
 TEST_P(ExportOutOfMemory, FailsTheCallAndKeepsTheHandle) {
-  if (underAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator ends the process when capped";
+  if (test::underAddressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator ends the process when capped";
 #ifdef ZAREVA_TESTS_EMULATED
   GTEST_SKIP() << "under user-mode emulation the cap falls on the emulator's address space";
 #endif

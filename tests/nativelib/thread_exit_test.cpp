@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "nativelib/runtime_context.h"
+#include "sanitizers.h"
 #include "zareva/zareva.h"
 
 // The C library never frees its node for a thread_local destructor registered after the
@@ -223,17 +224,6 @@ std::int64_t heapInUse() {
   return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
 }
 
-bool underThreadSanitizer() {
-#if defined(__SANITIZE_THREAD__)
-  return true;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-  return true;
-#endif
-#endif
-  return false;
-}
-
 TEST(Concurrency, FirstCallFromAKeyDestructor) {
   Shared state;
   zareva_thread* const main = open(state);
@@ -249,7 +239,7 @@ TEST(Concurrency, FirstCallFromAKeyDestructor) {
     for (const bool keyBefore : {true, false}) {
       // Its end comes in the last round, where ThreadSanitizer has ended the thread already.
       const int end = endRound({firstCall, keyBefore, false});
-      if (end == PTHREAD_DESTRUCTOR_ITERATIONS && underThreadSanitizer()) continue;
+      if (end == PTHREAD_DESTRUCTOR_ITERATIONS && zareva::test::underThreadSanitizer()) continue;
       for (const bool detach : {true, false}) cells.push_back({firstCall, keyBefore, detach});
     }
   }
