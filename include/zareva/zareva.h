@@ -156,13 +156,24 @@ ZAREVA_API int zareva_isolate_create(zareva_isolate **isolate, zareva_thread **t
  * ZAREVA_ERROR_MEMORY). A thread's first call may also come from an exit handler: from a
  * thread_local destructor, all of this holds. From a key destructor, whose round the library cannot
  * know, what it keeps for the thread ends when the library's own key destructor next runs: later in
- * the same round when the host's key was made before the process's first zareva_isolate_create,
- * early in the next when after. Use the handle only within that destructor's call (detach there or
- * let it end); an attach after the end fails with ZAREVA_ERROR_MEMORY. Such a thread leaves 32
- * bytes with the C library (its node for a thread_local destructor registered too late to run); and
- * when its first call comes in the last round (from a destructor that has set its key again three
- * times) and the key was made after the first isolate, nothing ends there: what the library made
+ * the same round when the host's key runs before the library's, early in the next when after. Key
+ * destructors run in the order of the keys' numbers, and a new key takes the lowest free number;
+ * the library makes its key at the process's first zareva_isolate_create, so a key made before
+ * that runs first unless a key deleted before that freed a lower number for the library's. Use the
+ * handle only within that destructor's call (detach there or let it end); an attach after the end
+ * fails with ZAREVA_ERROR_MEMORY. Such a thread leaves 32 bytes with the C library (its node for a
+ * thread_local destructor registered too late to run). When its first call comes in round 3
+ * through a key that runs after the library's, the end comes in the last round, in which sanitizer
+ * runtimes have already ended the thread; when it comes in the last round itself (from a destructor
+ * that has set its key again three times) through such a key, nothing ends: what the library made
  * for the thread (its record and per-thread buffers, some 33 KB after an export) stays allocated.
+ * The thread that runs main is the exception: the C library runs its key destructors (from
+ * pthread_exit) before its thread_local destructors, which run inside exit and only when it was the
+ * last thread, so what the library keeps for it stays until the process ends: its key destructors,
+ * in any round, and its thread_local destructors may use its handle, then detach.
+ * Any other thread's first call registers a thread_local destructor, which the C library does under
+ * the dynamic loader's lock: a thread waited for by another inside dlopen (a worker that a
+ * plug-in's constructor starts and joins) must not make its first call there, or both wait for ever.
  * dlclose leaves the library loaded, so that the end still runs for every thread that called in.
  * Safe concurrently with every call but zareva_isolate_tear_down.
  *

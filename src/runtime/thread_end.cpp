@@ -1,6 +1,7 @@
 #include "runtime/thread_end.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <climits>
 #include <memory>
@@ -40,6 +41,16 @@ void watchThreadLocalsEnd() noexcept {
 
 void runEnds(void* value);
 
+// The main thread runs its key destructors first (from pthread_exit) and its thread_local
+// destructors after them, inside exit, or never: no point of its end comes after every handler
+// that may use its handle. So its list never runs, and stays reachable from here for leak
+// checkers, which do not read an ended thread's TLS (hence `used`: a store never read would go).
+// A forked child's first thread passes for the main thread when its list is made there, which
+// costs no more than keeping that list.
+[[gnu::used]] Ends* mainThreadEnds = nullptr;
+
+bool onMainThread() noexcept { return gettid() == getpid(); }
+
 // The round of key destructors that a counting list ends in: every host destructor of the first
 // round runs before it, whatever the order of the keys. The last round is left to runtimes that
 // must end a thread after all else (the sanitizers end theirs there, and nothing of ours may run
@@ -73,7 +84,9 @@ bool atThreadEnd(void (*end)(void*), void* object) noexcept {
   const pthread_key_t* key = endKey();
   if (key == nullptr) return false;
   try {
-    if (ends == nullptr) {
+    if (ends == nullptr && onMainThread()) {
+      ends = mainThreadEnds = new Ends();
+    } else if (ends == nullptr) {
       auto made = std::make_unique<Ends>();
       if (pthread_setspecific(*key, made.get()) != 0) return false;
       ends = made.release();

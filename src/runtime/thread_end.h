@@ -6,15 +6,16 @@
 // that the host's run first unless they too set their keys again). A thread_local of the
 // library's own with a destructor would end before a host's handler made earlier than it, and
 // take what the handler uses with it. What a thread first asks for from a key destructor ends at
-// the library key's next call instead, since the round it came in is unknown.
+// the library key's next call instead, since the round it came in is unknown. The main thread's
+// handlers may come after either kind of end, so what it asks for stays until the process ends.
 //
 //   T* cache = perThread<T>();   // null once the thread has ended, or when none could be made
 //   if (cache == nullptr) { T own; ... }
 namespace zareva::runtime {
 
-// Calls `end(object)` on the calling thread when it ends, before the ends registered earlier.
-// False when that cannot be arranged (no memory or no pthread key, or the thread's ends have
-// run already); the caller then keeps nothing for the thread.
+// Calls `end(object)` on the calling thread when it ends, before the ends registered earlier; on
+// the main thread, never. False when that cannot be arranged (no memory or no pthread key, or the
+// thread's ends have run already); the caller then keeps nothing for the thread.
 bool atThreadEnd(void (*end)(void*), void* object) noexcept;
 
 // The calling thread's T, made on first use and destroyed at the thread's end. Null when the
