@@ -20,6 +20,10 @@
 
 #include "zareva/zareva.h"
 
+// LeakSanitizer's, where it runs.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace {
 
 constexpr const char* kSchema =
@@ -111,7 +115,11 @@ int main(int argc, char** argv) {
       (shape != "last" && shape != "outlived" && shape != "returns")) {
     return usage();
   }
-  guard.armed = false;  // made here, before anything of the library's
+  // Made here, before anything of the library's. A main thread that ends while another runs on
+  // never runs its thread_local destructors, and the C library keeps its node for the guard's.
+  if (__lsan_disable != nullptr) __lsan_disable();
+  guard.armed = false;
+  if (__lsan_enable != nullptr) __lsan_enable();
   if (keyBefore && pthread_key_create(&hostKey, keyDestructor) != 0) return 3;
   if (zareva_isolate_create(&isolate, &mainThread) != ZAREVA_OK) return 3;
   if (!keyBefore && pthread_key_create(&hostKey, keyDestructor) != 0) return 3;
