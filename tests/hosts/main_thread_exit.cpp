@@ -9,6 +9,7 @@
 // before/after: the host's key is made before or after the process's first isolate, so that its
 // destructor runs before or after the library's own in each round.
 #include <pthread.h>
+#include <semaphore.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -62,10 +63,13 @@ bool use(const char* where) {
   return true;
 }
 
+sem_t keyRoundsDone;
+
 void keyDestructor(void* value) {
   const int round = ++keyRounds;
   use(round == 1 ? "key destructor, round 1" : "key destructor, round 2");
   if (round < 2) pthread_setspecific(hostKey, value);
+  if (round == 2) sem_post(&keyRoundsDone);
 }
 
 // Made before the isolate, so destroyed after anything the library makes for the thread.
@@ -93,10 +97,10 @@ void exitVerdict() {
   if (verdict(exitedByPthreadExit, true) != 0) _exit(1);
 }
 
-pthread_t mainId;
-
+// Not a join of the main thread, which ThreadSanitizer does not allow.
 void* outliver(void*) {
-  pthread_join(mainId, nullptr);  // the main thread has ended, key destructors and all
+  while (sem_wait(&keyRoundsDone) != 0) {
+  }
   std::exit(verdict(true, false));
 }
 
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
   guard.armed = true;
   pthread_setspecific(hostKey, &hostKey);
   if (shape == "outlived") {
-    mainId = pthread_self();
+    sem_init(&keyRoundsDone, 0, 0);
     pthread_t t;
     if (pthread_create(&t, nullptr, outliver, nullptr) != 0) return 3;
   } else {
