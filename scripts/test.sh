@@ -80,6 +80,15 @@ host_checks() {
     echo "libzareva.so exports: $exported"; echo "zareva.h declares:    $expected"; return 1
   fi
 
+  # Nothing of the library runs at exit, where the host's threads may still be inside calls: no
+  # static registers a destructor (a static made once is kept, see runtime/never_destroyed.h).
+  # Thread ends (__cxa_thread_atexit) are the library's own and stay.
+  local at_exit
+  at_exit=$(nm -D --undefined-only build/src/libzareva.so | awk '{print $2}' | grep -E '^(__cxa_)?atexit(@|$)' || true)
+  if [ -n "$at_exit" ]; then
+    echo "libzareva.so registers destructors to run at exit: $at_exit"; return 1
+  fi
+
   # A host builds against the installed library through pkg-config and through its CMake package.
   rm -rf build/stage build/example-host
   cmake --install build --prefix "$PWD/build/stage" --strip >/dev/null

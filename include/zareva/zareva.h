@@ -106,7 +106,10 @@
  * Threads: any attached thread may call any entry point at any time, also concurrently with
  * other threads and on the same schema handle. A call that has found its schema keeps using it
  * to its end even when another thread closes the handle meanwhile. Calls made while, or after,
- * the isolate is being torn down are not allowed; what they do is undefined.
+ * the isolate is being torn down are not allowed; what they do is undefined. The process may end
+ * (exit, a return from main) while other threads are inside calls. A child forked while another
+ * thread is inside a call must make no call into the library; one forked while no other thread
+ * is inside a call keeps working.
  */
 #ifndef ZAREVA_ZAREVA_H
 #define ZAREVA_ZAREVA_H

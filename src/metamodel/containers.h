@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/never_destroyed.h"
+
 namespace zareva::metamodel {
 
 template <class T>
@@ -47,8 +49,8 @@ class List {
 
  private:
   static const Items& emptyItems() {
-    static const Items empty;
-    return empty;
+    static const runtime::NeverDestroyed<Items> empty;
+    return *empty;
   }
   std::shared_ptr<const Items> items_;
 };
@@ -173,8 +175,8 @@ class KeyedMap {
   }
   // The one shared empty map, the default of every keyed-map field.
   static const KeyedMap& emptyMap() {
-    static const KeyedMap none;
-    return none;
+    static const runtime::NeverDestroyed<KeyedMap> none;
+    return *none;
   }
 
   std::size_t size() const { return header_ ? header_->size : 0; }

@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/never_destroyed.h"
 #include "runtime/uri.h"
 
 namespace zareva::metamodel {
@@ -89,15 +90,15 @@ const void* storedValue(const Body* b, std::size_t i, const std::array<std::uint
 // The value an absent field reads as: one constant per type, made on first use.
 template <class T>
 const T& absentValue() {
-  static const T value = [] {
+  static const runtime::NeverDestroyed<T> value([] {
     if constexpr (std::is_default_constructible_v<T>)
       return T{};
     else if constexpr (std::is_same_v<T, runtime::UriOrCurie>)
       return T(runtime::Uri(std::string()));
     else
       return T(std::string());
-  }();
-  return value;
+  }());
+  return *value;
 }
 
 // What reading a field gives: a flag by value, any other field by reference.

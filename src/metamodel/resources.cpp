@@ -5,6 +5,7 @@
 
 #include "metamodel/builtin_documents.h"
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::metamodel {
 
@@ -13,12 +14,12 @@ namespace {
 using Table = std::unordered_map<std::string_view, std::string_view>;
 
 const Table& table() {
-  static const Table kTable = [] {
+  static const runtime::NeverDestroyed<Table> kTable([] {
     Table t;
     for (const BuiltinDocument& d : builtinDocuments()) t.emplace(d.path, d.text);
     return t;
-  }();
-  return kTable;
+  }());
+  return *kTable;
 }
 
 }  // namespace

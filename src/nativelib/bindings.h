@@ -6,11 +6,11 @@
 // A binding is a shared, stateless instance; an export is one binding file of a few lines:
 //
 //   const Generator& graphQlBinding() {
-//     static const DocumentBinding<GraphQlGeneratorOptions> binding(
+//     static const runtime::NeverDestroyed<DocumentBinding<GraphQlGeneratorOptions>> binding(
 //         Options::graphQl, [](const SchemaView& view, const GraphQlGeneratorOptions& o, ByteOutput& out) {
 //           generator::graphql::GraphQlGenerator(view).writeTo(out, o);
 //         });
-//     return binding;
+//     return *binding;
 //   }
 //
 // and one line in the export table (api.cpp).
@@ -24,6 +24,7 @@
 
 #include "generator/util/file_sink.h"
 #include "nativelib/document_frame.h"
+#include "runtime/never_destroyed.h"
 #include "text/byte_output.h"
 
 namespace zareva::schemaview {

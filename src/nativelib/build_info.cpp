@@ -26,14 +26,14 @@ constexpr const char* kCompilerVersion = "unknown compiler";
 std::string optionalText(const std::optional<std::string>& text) { return text ? *text : "None"; }
 }  // namespace
 
-const std::string& platformText(Platform platform) {
-  static const std::array<std::string, 3> texts{"NATIVE", "VM", "SCRIPT"};
-  return texts[static_cast<std::size_t>(platform)];
+std::string_view platformText(Platform platform) {
+  static constexpr std::array<std::string_view, 3> kTexts{"NATIVE", "VM", "SCRIPT"};
+  return kTexts[static_cast<std::size_t>(platform)];
 }
 
 std::string toString(const BuildInfoImpl& info) {
   return "BuildInfoImpl(" + (info.abiVersion ? std::to_string(*info.abiVersion) : "None") + "," +
-         info.keplithVersion + "," + info.metamodelVersion + "," + platformText(info.platform) + "," +
+         info.keplithVersion + "," + info.metamodelVersion + "," + std::string(platformText(info.platform)) + "," +
          optionalText(info.runtime) + "," + optionalText(info.secondRuntimeVersion) + "," +
          info.compilerVersion + ")";
 }
@@ -73,7 +73,7 @@ yaml::NodePtr encodeBuildInfo(const BuildInfoImpl& info) {
   if (info.abiVersion) put("abi_version", std::to_string(*info.abiVersion), yaml::tags::kInt);
   put("keplith_version", info.keplithVersion);
   put("metamodel_version", info.metamodelVersion);
-  put("platform", platformText(info.platform));
+  put("platform", std::string(platformText(info.platform)));
   if (info.runtime) put("runtime", *info.runtime);
   if (info.secondRuntimeVersion) put("second_runtime_version", *info.secondRuntimeVersion);
   put("compiler_version", info.compilerVersion);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/byte_output.h"
 #include "yaml/node.h"
@@ -18,7 +19,7 @@ inline constexpr std::int32_t kAbiVersion = 2;
 // The kinds of runtime the code base runs on; this library is always Native.
 enum class Platform { Native, VirtualMachine, ScriptEngine };
 // "NATIVE", "VM" or "SCRIPT".
-const std::string& platformText(Platform platform);
+std::string_view platformText(Platform platform);
 
 struct BuildInfoImpl {
   std::optional<std::int32_t> abiVersion;

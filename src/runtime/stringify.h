@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/never_destroyed.h"
 #include "runtime/uri.h"
 
 namespace zareva::runtime {
@@ -42,13 +43,13 @@ class UriOrCurieStringify final : public Stringify<UriOrCurie> {
 }  // namespace stringify_detail
 
 inline const Stringify<std::string>& Stringify<void>::forText() {
-  static const stringify_detail::TextStringify kInstance;
-  return kInstance;
+  static const NeverDestroyed<stringify_detail::TextStringify> kInstance;
+  return *kInstance;
 }
 
 inline const Stringify<UriOrCurie>& Stringify<void>::forUriOrCurie() {
-  static const stringify_detail::UriOrCurieStringify kInstance;
-  return kInstance;
+  static const NeverDestroyed<stringify_detail::UriOrCurieStringify> kInstance;
+  return *kInstance;
 }
 
 // Each element by the element instance, joined with ", "; no brackets, no escaping.

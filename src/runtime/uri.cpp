@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/hash.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::runtime {
 namespace {
@@ -166,13 +167,13 @@ std::string UriOrCurie::toString() const {
 }
 
 bool UriCurieValidator::validateUri(std::string_view text) {
-  static const RE2 re(grammar::uriPattern());
-  return RE2::FullMatch(text, re);
+  static const NeverDestroyed<RE2> re(grammar::uriPattern());
+  return RE2::FullMatch(text, *re);
 }
 
 bool UriCurieValidator::validateCurie(std::string_view text) {
-  static const RE2 re(grammar::curiePattern());
-  return RE2::FullMatch(text, re);
+  static const NeverDestroyed<RE2> re(grammar::curiePattern());
+  return RE2::FullMatch(text, *re);
 }
 
 }  // namespace zareva::runtime

@@ -5,8 +5,8 @@
 namespace zareva::schemaview {
 
 const FileSystemImporter& FileSystemImporter::instance() {
-  static const FileSystemImporter importer;
-  return importer;
+  static const runtime::NeverDestroyed<FileSystemImporter> importer;
+  return *importer;
 }
 
 std::optional<std::string> FileSystemImporter::read(const std::string& reference) const {

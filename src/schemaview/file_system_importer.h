@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/never_destroyed.h"
 #include "schemaview/importer.h"
 
 namespace zareva::schemaview {
@@ -21,6 +22,7 @@ class FileSystemImporter final : public StringImporter {
 
  private:
   FileSystemImporter() = default;
+  friend class runtime::NeverDestroyed<FileSystemImporter>;
 };
 
 }  // namespace zareva::schemaview

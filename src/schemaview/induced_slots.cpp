@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/never_destroyed.h"
 #include "schemaview/class_view.h"
 #include "schemaview/schema_view.h"
 #include "schemaview/slot_usage.h"
@@ -24,9 +25,9 @@ using metamodel::SlotDefinitionImpl;
 
 // Where every induced slot starts; its name never reaches a result.
 const Nested<SlotDefinitionImpl>& blankSlot() {
-  static const Nested<SlotDefinitionImpl> blank =
-      std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "!!! invalid, internal !!!"}));
-  return blank;
+  static const runtime::NeverDestroyed<Nested<SlotDefinitionImpl>> blank(
+      std::make_shared<const SlotDefinitionImpl>(SlotDefinitionImpl({.name = "!!! invalid, internal !!!"})));
+  return *blank;
 }
 
 // Where a name first occurs along the ancestry, and whether any class there declares it as an

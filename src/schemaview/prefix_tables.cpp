@@ -5,6 +5,7 @@
 
 #include "metamodel/records.h"
 #include "runtime/namespace.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::schemaview {
 namespace {
@@ -18,7 +19,7 @@ struct Binding {
 
 // The prefixes every schema may use without declaring them.
 const BasicPrefixResolver& builtinPrefixes() {
-  static const BasicPrefixResolver set = [] {
+  static const runtime::NeverDestroyed<BasicPrefixResolver> set([] {
     BasicPrefixResolver r("emit_prefixes");
     constexpr Binding kBindings[] = {
         {"rdf", "http://www.w3.org/1999/02/22-rdf-syntax-ns#"},
@@ -33,14 +34,14 @@ const BasicPrefixResolver& builtinPrefixes() {
     };
     for (const auto& b : kBindings) r.add(b.prefix, b.ns);
     return r;
-  }();
-  return set;
+  }());
+  return *set;
 }
 
 // The built-in prefixes and the semantic-web context. dc comes after dcterms with the same
 // namespace, so compaction of Dublin Core terms gives dc here.
 const BasicPrefixResolver& semWebPrefixes() {
-  static const BasicPrefixResolver set = [] {
+  static const runtime::NeverDestroyed<BasicPrefixResolver> set([] {
     BasicPrefixResolver r("emit_prefixes+semweb_context");
     r.addAll(builtinPrefixes());
     constexpr Binding kBindings[] = {
@@ -55,8 +56,8 @@ const BasicPrefixResolver& semWebPrefixes() {
     };
     for (const auto& b : kBindings) r.add(b.prefix, b.ns);
     return r;
-  }();
-  return set;
+  }());
+  return *set;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 #include "schemaview/closure.h"
 #include "schemaview/schema_view.h"
 
@@ -82,8 +83,8 @@ ElementKeySet SchemaReachabilityQuery::closureOfStart(Walk&& walk) const {
 }
 
 const ElementKeySet& IncludeAllReachabilityQuery::resolved() const {
-  static const ElementKeySet none;
-  return none;
+  static const runtime::NeverDestroyed<ElementKeySet> none;
+  return *none;
 }
 
 const ElementKeySet& DerivedReachabilityQuery::resolved() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 #include "schemaview/closure.h"
 #include "schemaview/schema_view.h"
 
@@ -55,9 +56,9 @@ struct SlotUsageWalk::Scratch {
 };
 
 const metamodel::CombineRange& keepFirstRange() {
-  static const metamodel::CombineRange keepFirst = [](const metamodel::RangeRef& a,
-                                                      const metamodel::RangeRef&) { return a; };
-  return keepFirst;
+  static const runtime::NeverDestroyed<metamodel::CombineRange> keepFirst(
+      [](const metamodel::RangeRef& a, const metamodel::RangeRef&) { return a; });
+  return *keepFirst;
 }
 
 SlotUsageWalk::SlotUsageWalk(const SchemaView& sv, const ClassDefinitionImpl& cls)

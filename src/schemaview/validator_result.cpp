@@ -4,6 +4,7 @@
 
 #include "runtime/failure.h"
 #include "runtime/hash.h"
+#include "runtime/never_destroyed.h"
 #include "runtime/product_rules.h"
 
 namespace zareva::schemaview {
@@ -91,13 +92,13 @@ struct ValidatorResult::Lists {
 };
 
 const ValidatorResult::Lists& ValidatorResult::noLists() {
-  static const Lists none;
-  return none;
+  static const runtime::NeverDestroyed<Lists> none;
+  return *none;
 }
 
 const ValidatorResult& ValidatorResult::empty() {
-  static const ValidatorResult none;
-  return none;
+  static const runtime::NeverDestroyed<ValidatorResult> none;
+  return *none;
 }
 
 ValidatorResult::ValidatorResult(std::vector<UnknownReference> unknownReferences,

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/never_destroyed.h"
+
 namespace zareva::schemaview {
 
 // A referenced name that is not an element of the schema view.
@@ -121,6 +123,7 @@ class ValidatorResult {
  private:
   struct Lists;
   ValidatorResult() = default;
+  friend class runtime::NeverDestroyed<ValidatorResult>;
   // What the empty result reads as.
   static const Lists& noLists();
   std::shared_ptr<const Lists> lists_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 #include "yaml/json.h"
 #include "yaml/resolve.h"
 
@@ -137,8 +138,8 @@ NodePtr IssueCodec::encode(const SchemaIssue& issue) const {
 }
 
 const IssueCodec& issueCodec() {
-  static const IssueCodec kCodec;
-  return kCodec;
+  static const runtime::NeverDestroyed<IssueCodec> kCodec;
+  return *kCodec;
 }
 
 NodePtr encodeIssueItem(const SchemaIssue& issue) { return issueCodec().encode(issue); }

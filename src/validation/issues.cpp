@@ -7,6 +7,7 @@
 #include "runtime/failure.h"
 #include "runtime/hash.h"
 #include "runtime/inference.h"
+#include "runtime/never_destroyed.h"
 #include "runtime/product_rules.h"
 #include "runtime/stringify.h"
 
@@ -29,9 +30,9 @@ constexpr std::size_t alternativeIndex() {
                 {Own},           messageTemplate, detailsTemplate},
 
 const std::vector<IssueKindInfo>& kindTable() {
-  static const std::vector<IssueKindInfo> kTable = {
-      ZAREVA_ISSUE_KINDS(ZAREVA_ISSUE_KIND_INFO, ZAREVA_ISSUE_FIELD_INFO)};
-  return kTable;
+  static const runtime::NeverDestroyed<std::vector<IssueKindInfo>> kTable(std::vector<IssueKindInfo>{
+      ZAREVA_ISSUE_KINDS(ZAREVA_ISSUE_KIND_INFO, ZAREVA_ISSUE_FIELD_INFO)});
+  return *kTable;
 }
 
 #undef ZAREVA_ISSUE_KIND_INFO
@@ -81,7 +82,7 @@ struct FieldSlot {
 };
 
 const std::vector<FieldSlot>& declaredOrder(IssueKind kind) {
-  static const std::array<std::vector<FieldSlot>, kIssueKindCount> kOrders = [] {
+  static const runtime::NeverDestroyed<std::array<std::vector<FieldSlot>, kIssueKindCount>> kOrders([] {
     std::array<std::vector<FieldSlot>, kIssueKindCount> orders;
     for (const IssueKindInfo& info : kindTable()) {
       auto& order = orders[static_cast<std::size_t>(info.kind)];
@@ -96,8 +97,8 @@ const std::vector<FieldSlot>& declaredOrder(IssueKind kind) {
                        [](const FieldSlot& a, const FieldSlot& b) { return a.key < b.key; });
     }
     return orders;
-  }();
-  return kOrders[static_cast<std::size_t>(kind)];
+  }());
+  return (*kOrders)[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace

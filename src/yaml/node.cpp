@@ -1,6 +1,7 @@
 #include "yaml/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -8,18 +9,18 @@
 #include <sys/mman.h>
 
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::yaml {
 
 namespace detail {
 
 const std::string* coreTag(std::string_view tag) {
-  static const std::string kCore[] = {std::string(tags::kStr),   std::string(tags::kNull),
-                                      std::string(tags::kBool),  std::string(tags::kInt),
-                                      std::string(tags::kFloat), std::string(tags::kMap),
-                                      std::string(tags::kSeq)};
+  static const runtime::NeverDestroyed<std::array<std::string, 7>> kCore(std::array<std::string, 7>{
+      std::string(tags::kStr), std::string(tags::kNull), std::string(tags::kBool), std::string(tags::kInt),
+      std::string(tags::kFloat), std::string(tags::kMap), std::string(tags::kSeq)});
   if (!tag.starts_with("tag:yaml.org,2002:")) return nullptr;
-  for (const std::string& core : kCore)
+  for (const std::string& core : *kCore)
     if (core == tag) return &core;
   return nullptr;
 }

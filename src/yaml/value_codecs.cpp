@@ -1,5 +1,6 @@
 #include "yaml/value_codecs.h"
 
+#include "runtime/never_destroyed.h"
 #include "yaml/compose.h"
 #include "yaml/emit.h"
 
@@ -11,8 +12,8 @@ using runtime::PlainText;
 ZarevaAny AnythingCodec::decode(const Node& node) const { return ZarevaAny(emit(node)); }
 
 const NodePtr& AnythingCodec::nullScalar() {
-  static const NodePtr kNull = Node::scalar("", tags::kNull);
-  return kNull;
+  static const runtime::NeverDestroyed<NodePtr> kNull(Node::scalar("", tags::kNull));
+  return *kNull;
 }
 
 NodePtr AnythingCodec::encode(const ZarevaAny& value) const {
@@ -67,8 +68,8 @@ NodePtr LocalizedTextCodec::encode(const LocalizedText& value) const {
 }
 
 const AnythingCodec& anythingCodec() {
-  static const AnythingCodec kCodec;
-  return kCodec;
+  static const runtime::NeverDestroyed<AnythingCodec> kCodec;
+  return *kCodec;
 }
 
 std::string scalarValue(const ZarevaAny& value) {
@@ -77,13 +78,13 @@ std::string scalarValue(const ZarevaAny& value) {
 }
 
 const UriOrCurieCodec& uriOrCurieCodec() {
-  static const UriOrCurieCodec kCodec;
-  return kCodec;
+  static const runtime::NeverDestroyed<UriOrCurieCodec> kCodec;
+  return *kCodec;
 }
 
 const LocalizedTextCodec& localizedTextCodec() {
-  static const LocalizedTextCodec kCodec;
-  return kCodec;
+  static const runtime::NeverDestroyed<LocalizedTextCodec> kCodec;
+  return *kCodec;
 }
 
 }  // namespace zareva::yaml

@@ -5,6 +5,7 @@
 #include "generator/jsonschema/decimal.h"
 #include "generator/jsonschema/generation.h"
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 #include "schemaview/name_case.h"
 
 namespace zareva::generator::jsonschema {
@@ -21,8 +22,10 @@ Schema typed(SchemaType type, std::optional<std::string> format = std::nullopt) 
   return Schema{.type = std::vector<SchemaType>{type}, .format = std::move(format)};
 }
 
-const std::unordered_map<std::string, Schema>& typeTable() {
-  static const auto* const table = new std::unordered_map<std::string, Schema>{
+using TypeTable = std::unordered_map<std::string, Schema>;
+
+const TypeTable& typeTable() {
+  static const runtime::NeverDestroyed<TypeTable> table(TypeTable{
       {"str", typed(SchemaType::String)},
       {"int", typed(SchemaType::Integer)},
       {"float", typed(SchemaType::Number)},
@@ -37,7 +40,7 @@ const std::unordered_map<std::string, Schema>& typeTable() {
       {"XSDTime", typed(SchemaType::String, "time")},
       {"XSDDateTime", typed(SchemaType::String, "date-time")},
       {"LocalizedText", typed(SchemaType::String)},
-  };
+  });
   return *table;
 }
 
@@ -79,11 +82,11 @@ Schema dictOf(Schema values) {
 Schema refTo(std::string_view definitionName) { return Schema{.ref = definitionRef(definitionName)}; }
 
 const Schema& typeToRuntime(const schemaview::TypeView& type) {
-  static const Schema empty;
+  static const runtime::NeverDestroyed<Schema> empty;
   const auto& base = type.inner().base();
-  if (!base) return empty;
+  if (!base) return *empty;
   const auto it = typeTable().find(*base);
-  return it == typeTable().end() ? empty : it->second;
+  return it == typeTable().end() ? *empty : it->second;
 }
 
 Schema Generation::generateSlotSchema(const schemaview::AttributeView& attribute) {

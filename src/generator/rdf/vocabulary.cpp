@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/never_destroyed.h"
+
 namespace zareva::generator::rdf {
 
 // Every constant once, in the order that numbers them.
@@ -83,8 +85,8 @@ const Iri& Vocabulary::term(int index) {
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
   };
-  static const Table table;
-  return table.iris[static_cast<std::size_t>(index)];
+  static const runtime::NeverDestroyed<Table> table;
+  return table->iris[static_cast<std::size_t>(index)];
 }
 
 #define ZAREVA_RDF_ACCESSOR(Vocab, function, localName) \

@@ -10,6 +10,7 @@
 
 #include "generator/rdf/generator_support.h"
 #include "generator/rdf/vocabulary.h"
+#include "runtime/never_destroyed.h"
 #include "schemaview/schema_view.h"
 
 namespace zareva::generator::rdfs {
@@ -229,12 +230,13 @@ class Run {
 }  // namespace
 
 void RdfsGenerator::generate(RdfSink& sink, const RdfsGeneratorOptions& options) const {
-  static const std::array<rdf::NamespacePair, 3> kNamespaces{{
+  using Namespaces = std::array<rdf::NamespacePair, 3>;
+  static const runtime::NeverDestroyed<Namespaces> kNamespaces(Namespaces{{
       {std::string(Rdf::kPrefix), std::string(Rdf::kNamespace)},
       {std::string(Rdfs::kPrefix), std::string(Rdfs::kNamespace)},
       {std::string(rdf::XmlSchema::kPrefix), std::string(rdf::XmlSchema::kNamespace)},
-  }};
-  rdf::addNamespaces(sink, kNamespaces, rdf::rootPrefixes(view_.root()));
+  }});
+  rdf::addNamespaces(sink, *kNamespaces, rdf::rootPrefixes(view_.root()));
   Run run(view_, sink, options.onlyClassesFromRootSchema);
   run.classes();
   run.enumerations();

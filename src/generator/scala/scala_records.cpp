@@ -4,6 +4,7 @@
 
 #include "generator/util/scala_names.h"
 #include "runtime/failure.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::generator::scala {
 
@@ -37,13 +38,14 @@ void Annotations::push_back(std::string_view text) {
 
 CombineFunction CombineFunction::option(const CombineFunction& inner) {
   using Inner = std::shared_ptr<const CombineFunction>;
-  static const auto shared = [] {
-    std::array<Inner, static_cast<std::size_t>(Kind::Option)> out;
+  using Shared = std::array<Inner, static_cast<std::size_t>(Kind::Option)>;
+  static const runtime::NeverDestroyed<Shared> shared([] {
+    Shared out;
     for (std::size_t k = 0; k < out.size(); ++k) out[k] = Inner(new CombineFunction(static_cast<Kind>(k)));
     return out;
-  }();
+  }());
   return CombineFunction(Kind::Option, inner.kind_ == Kind::Option ? std::make_shared<const CombineFunction>(inner)
-                                                                   : shared[static_cast<std::size_t>(inner.kind_)]);
+                                                                   : (*shared)[static_cast<std::size_t>(inner.kind_)]);
 }
 
 std::string CombineFunction::toString() const {

@@ -10,6 +10,7 @@
 #include "generator/rdf/generator_support.h"
 #include "generator/rdf/vocabulary.h"
 #include "generator/util/bounds.h"
+#include "runtime/never_destroyed.h"
 #include "runtime/ordered_map.h"
 #include "schemaview/schema_view.h"
 
@@ -242,13 +243,14 @@ class Run {
 }  // namespace
 
 std::span<const rdf::NamespacePair> ShaclGenerator::standardNamespaces() {
-  static const std::array<rdf::NamespacePair, 4> kNamespaces{{
+  using Namespaces = std::array<rdf::NamespacePair, 4>;
+  static const runtime::NeverDestroyed<Namespaces> kNamespaces(Namespaces{{
       {std::string(Rdf::kPrefix), std::string(Rdf::kNamespace)},
       {std::string(Shacl::kPrefix), std::string(Shacl::kNamespace)},
       {std::string(XmlSchema::kPrefix), std::string(XmlSchema::kNamespace)},
       {std::string(Rdfs::kPrefix), std::string(Rdfs::kNamespace)},
-  }};
-  return kNamespaces;
+  }});
+  return *kNamespaces;
 }
 
 void ShaclGenerator::generate(RdfSink& sink, const ShaclGeneratorOptions& options) const {

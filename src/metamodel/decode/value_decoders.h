@@ -11,6 +11,7 @@
 
 #include "metamodel/enums.h"
 #include "metamodel/value_types.h"
+#include "runtime/never_destroyed.h"
 #include "yaml/codec.h"
 #include "yaml/node.h"
 
@@ -42,13 +43,13 @@ using EnumNameTable = std::unordered_map<std::string_view, E>;
 
 template <MetamodelEnum E>
 const EnumNameTable<E>& enumNameTable() {
-  static const EnumNameTable<E> table = [] {
+  static const runtime::NeverDestroyed<EnumNameTable<E>> table([] {
     EnumNameTable<E> t;
     const auto& cases = EnumTraits<E>::kCases;
     for (std::size_t i = 0; i < cases.size(); ++i) t.emplace(cases[i].text, static_cast<E>(i));
     return t;
-  }();
-  return table;
+  }());
+  return *table;
 }
 
 inline const EnumNameTable<AliasPredicateEnum>& aliasPredicateByName() {

@@ -5,9 +5,9 @@
 namespace zareva::nativelib {
 
 const Generator& buildInfoBinding() {
-  static const DocumentBinding<NoOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<NoOptions>> binding(
       noOptions, [](const NoOptions&, text::ByteOutput& out) { writeBuildInfo(out); });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

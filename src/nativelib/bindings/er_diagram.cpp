@@ -6,12 +6,12 @@
 namespace zareva::nativelib {
 
 const Generator& erDiagramBinding() {
-  static const DocumentBinding<ErDiagramGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<ErDiagramGeneratorOptions>> binding(
       Options::erDiagram,
       [](const schemaview::SchemaView& view, const ErDiagramGeneratorOptions& o, text::ByteOutput& out) {
         generator::erdiagram::ErDiagramGenerator(view).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

@@ -6,11 +6,11 @@
 namespace zareva::nativelib {
 
 const Generator& frictionlessBinding() {
-  static const FilesBinding<FrictionlessGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<FilesBinding<FrictionlessGeneratorOptions>> binding(
       Options::frictionless, [](const schemaview::SchemaView& view, const FrictionlessGeneratorOptions& options) {
         return generator::frictionless::FrictionlessGenerator(view).generateFiles(options);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

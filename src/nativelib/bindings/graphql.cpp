@@ -6,11 +6,11 @@
 namespace zareva::nativelib {
 
 const Generator& graphQlBinding() {
-  static const DocumentBinding<GraphQlGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<GraphQlGeneratorOptions>> binding(
       Options::graphQl, [](const schemaview::SchemaView& view, const GraphQlGeneratorOptions& o, text::ByteOutput& out) {
         generator::graphql::GraphQlGenerator(view).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

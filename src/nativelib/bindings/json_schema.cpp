@@ -6,12 +6,12 @@
 namespace zareva::nativelib {
 
 const Generator& jsonSchemaBinding() {
-  static const DocumentBinding<JsonSchemaGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<JsonSchemaGeneratorOptions>> binding(
       Options::jsonSchema,
       [](const schemaview::SchemaView& view, const JsonSchemaGeneratorOptions& o, text::ByteOutput& out) {
         generator::jsonschema::JsonSchemaGenerator(view).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

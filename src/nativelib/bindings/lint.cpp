@@ -25,8 +25,8 @@ class LintBinding final : public Generator {
 }  // namespace
 
 const Generator& lintBinding() {
-  static const LintBinding binding;
-  return binding;
+  static const runtime::NeverDestroyed<LintBinding> binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

@@ -6,11 +6,11 @@
 namespace zareva::nativelib {
 
 const Generator& rdfsBinding() {
-  static const DocumentBinding<RdfsGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<RdfsGeneratorOptions>> binding(
       Options::rdfs, [](const schemaview::SchemaView& view, const RdfsGeneratorOptions& o, text::ByteOutput& out) {
         generator::rdfs::RdfsGenerator(view).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

@@ -6,12 +6,12 @@
 namespace zareva::nativelib {
 
 const Generator& scalaBinding() {
-  static const FilesBinding<ScalaGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<FilesBinding<ScalaGeneratorOptions>> binding(
       Options::scala,
       [](const schemaview::SchemaView& view, const ScalaGeneratorOptions& options, generator::util::FileSink& sink) {
         generator::scala::ScalaGenerator(view).generate(options, sink);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

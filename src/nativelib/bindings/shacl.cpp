@@ -6,12 +6,12 @@
 namespace zareva::nativelib {
 
 const Generator& shaclBinding() {
-  static const DocumentBinding<ShaclGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<ShaclGeneratorOptions>> binding(
       Options::shacl, [](const schemaview::SchemaView& view, const ShaclGeneratorOptions& o, text::ByteOutput& out) {
         using generator::shacl::ShaclGenerator;
         ShaclGenerator(view, ShaclGenerator::standardNamespaces()).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

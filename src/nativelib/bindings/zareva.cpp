@@ -6,12 +6,12 @@
 namespace zareva::nativelib {
 
 const Generator& zarevaBinding() {
-  static const DocumentBinding<ZareVaGeneratorOptions> binding(
+  static const runtime::NeverDestroyed<DocumentBinding<ZareVaGeneratorOptions>> binding(
       Options::zareva,
       [](const schemaview::SchemaView& view, const ZareVaGeneratorOptions& o, text::ByteOutput& out) {
         generator::zareva::ZareVaGenerator(view).writeTo(out, o);
       });
-  return binding;
+  return *binding;
 }
 
 }  // namespace zareva::nativelib

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "nativelib/options/record_codec.h"
+#include "runtime/never_destroyed.h"
 
 namespace zareva::nativelib {
 
@@ -16,12 +17,17 @@ using options_detail::RecordCodec;
 using options_detail::textField;
 using options_detail::valueField;
 
+// Named, since a braced list does not pass through NeverDestroyed's constructor.
+template <class R>
+using Fields = std::vector<options_detail::FieldCodec<R>>;
+template <class T>
+using Names = std::vector<std::pair<std::string_view, T>>;
+
 // A string naming one case of a two-case enumeration.
 template <class T>
 class EnumCodec final : public ValueCodec<T> {
  public:
-  EnumCodec(std::vector<std::pair<std::string_view, T>> names, std::string_view what,
-            std::string_view expected)
+  EnumCodec(Names<T> names, std::string_view what, std::string_view expected)
       : names_(std::move(names)), what_(what), expected_(expected) {}
 
   T decode(JsonReader& in) const override {
@@ -36,7 +42,7 @@ class EnumCodec final : public ValueCodec<T> {
   }
 
  private:
-  std::vector<std::pair<std::string_view, T>> names_;
+  Names<T> names_;
   std::string_view what_;
   std::string_view expected_;
 };
@@ -69,109 +75,111 @@ class PruningModeCodec final : public ValueCodec<PruningMode> {
 }  // namespace
 
 const ValueCodec<PruningMode>& Options::pruningModeCodec() {
-  static const PruningModeCodec codec;
-  return codec;
+  static const runtime::NeverDestroyed<PruningModeCodec> codec;
+  return *codec;
 }
 
 const ValueCodec<OutputFormat>& Options::outputFormatCodec() {
-  static const EnumCodec<OutputFormat> codec(
-      {{"yaml", OutputFormat::yaml}, {"yml", OutputFormat::yaml}, {"json", OutputFormat::json}},
+  static const runtime::NeverDestroyed<EnumCodec<OutputFormat>> codec(
+      Names<OutputFormat>{{"yaml", OutputFormat::yaml}, {"yml", OutputFormat::yaml}, {"json", OutputFormat::json}},
       "output format", "yaml or json");
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<RdfFormat>& Options::rdfFormatCodec() {
-  static const EnumCodec<RdfFormat> codec({{"nt", RdfFormat::nt},
-                                           {"ntriples", RdfFormat::nt},
-                                           {"ttl", RdfFormat::ttl},
-                                           {"turtle", RdfFormat::ttl}},
-                                          "RDF format", "nt or ttl");
-  return codec;
+  static const runtime::NeverDestroyed<EnumCodec<RdfFormat>> codec(
+      Names<RdfFormat>{{"nt", RdfFormat::nt},
+                       {"ntriples", RdfFormat::nt},
+                       {"ttl", RdfFormat::ttl},
+                       {"turtle", RdfFormat::ttl}},
+      "RDF format", "nt or ttl");
+  return *codec;
 }
 
 const ValueCodec<LoadOptions>& Options::loadOptions() {
   using R = LoadOptions;
-  static const RecordCodec<R> codec({booleanField("inferMessages", &R::inferMessages)});
-  return codec;
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(
+      Fields<R>{booleanField("inferMessages", &R::inferMessages)});
+  return *codec;
 }
 
 const ValueCodec<JsonSchemaGeneratorOptions>& Options::jsonSchemaOptions() {
   using R = JsonSchemaGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       booleanField("open", &R::open),
       optionalTextField("treeRoot", &R::treeRoot),
       optionalTextField("treeRootInlineType", &R::treeRootInlineType),
       intField("indentationStep", &R::indentationStep),
       textField("metadataLanguage", &R::metadataLanguage),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<ShaclGeneratorOptions>& Options::shaclOptions() {
   using R = ShaclGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       booleanField("open", &R::open),
       booleanField("onlyClassesFromRootSchema", &R::onlyClassesFromRootSchema),
       valueField("format", &R::format, rdfFormatCodec()),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<RdfsGeneratorOptions>& Options::rdfsOptions() {
   using R = RdfsGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       booleanField("onlyClassesFromRootSchema", &R::onlyClassesFromRootSchema),
       valueField("format", &R::format, rdfFormatCodec()),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<ZareVaGeneratorOptions>& Options::zarevaOptions() {
   using R = ZareVaGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       valueField("pruningMode", &R::pruningMode, pruningModeCodec()),
       booleanField("skipClassDerivation", &R::skipClassDerivation),
       valueField("outputFormat", &R::outputFormat, outputFormatCodec()),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<FrictionlessGeneratorOptions>& Options::frictionlessOptions() {
   using R = FrictionlessGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       valueField("pruningMode", &R::pruningMode, pruningModeCodec()),
       booleanField("skipClassesWithoutIdentifier", &R::skipClassesWithoutIdentifier),
       textField("metadataLanguage", &R::metadataLanguage),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<GraphQlGeneratorOptions>& Options::graphQlOptions() {
   using R = GraphQlGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       valueField("pruningMode", &R::pruningMode, pruningModeCodec()),
       textField("metadataLanguage", &R::metadataLanguage),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<ErDiagramGeneratorOptions>& Options::erDiagramOptions() {
   using R = ErDiagramGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       valueField("pruningMode", &R::pruningMode, pruningModeCodec()),
       booleanField("optionalMarker", &R::optionalMarker),
   });
-  return codec;
+  return *codec;
 }
 
 const ValueCodec<ScalaGeneratorOptions>& Options::scalaOptions() {
   using R = ScalaGeneratorOptions;
-  static const RecordCodec<R> codec({
+  static const runtime::NeverDestroyed<RecordCodec<R>> codec(Fields<R>{
       textField("package", &R::package),
       booleanField("generateEmitPrefixes", &R::generateEmitPrefixes),
       textField("metadataLanguage", &R::metadataLanguage),
   });
-  return codec;
+  return *codec;
 }
 
 LoadOptions Options::load(Text text) { return decode(text, loadOptions()); }
